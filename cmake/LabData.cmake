@@ -1,0 +1,49 @@
+# Lays a program's data folder beside its executable. A file named "x.jpg.svg" (or .bmp.svg,
+# .png.svg) is a picture source: it is rendered into "x.jpg" at the size its <svg> declares.
+# Every other file is copied as it is; README.md files are the teachers' notes and stay behind.
+function(lab_lay_data target src_dir dest_dir)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${src_dir}" "${src_dir}/*")
+    set(outputs)
+    foreach(rel IN LISTS files)
+        get_filename_component(name "${rel}" NAME)
+        if(name STREQUAL "README.md")
+            continue()
+        endif()
+        set(in "${src_dir}/${rel}")
+        if(rel MATCHES "^(.*\\.(jpg|bmp|png))\\.svg$")
+            set(out "${dest_dir}/${CMAKE_MATCH_1}")
+            add_custom_command(OUTPUT "${out}"
+                COMMAND svgrender "${in}" "${out}"
+                DEPENDS "${in}" svgrender
+                COMMENT "Rendering ${CMAKE_MATCH_1}" VERBATIM)
+        else()
+            set(out "${dest_dir}/${rel}")
+            add_custom_command(OUTPUT "${out}"
+                COMMAND ${CMAKE_COMMAND} -E copy "${in}" "${out}"
+                DEPENDS "${in}" VERBATIM)
+        endif()
+        list(APPEND outputs "${out}")
+    endforeach()
+    add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
+# Renders picture sources that are compiled into a program as resources and adds them to
+# `target` under the resource prefix `prefix`: "menu/background.png.svg" becomes
+# ":/prefix/background.png".
+function(lab_add_pictures target prefix)
+    set(pngs)
+    foreach(src IN LISTS ARGN)
+        get_filename_component(name "${src}" NAME)
+        string(REGEX REPLACE "\\.svg$" "" name "${name}")
+        set(out "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}/${name}")
+        add_custom_command(OUTPUT "${out}"
+            COMMAND svgrender "${CMAKE_CURRENT_SOURCE_DIR}/${src}" "${out}"
+            DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${src}" svgrender
+            COMMENT "Rendering ${prefix}/${name}" VERBATIM)
+        list(APPEND pngs "${out}")
+    endforeach()
+    qt_add_resources(${target} "${target}_${prefix}_pictures"
+        PREFIX "/${prefix}"
+        BASE "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}"
+        FILES ${pngs})
+endfunction()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// General float format: at most 15 significant digits, no trailing zeros, a whole
+// value without a decimal part, the locale's decimal separator.
+QString formatFloat(double value);
+
+// Conversions that raise Error with the platform's standard texts
+// ("'x' is not a valid floating point value", "'x' is not a valid integer value").
+double toDouble(const QString& text);
+int toInt(const QString& text);
+
+} // namespace platform
