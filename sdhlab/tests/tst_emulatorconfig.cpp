@@ -1,0 +1,346 @@
+#include "emulator/emulatorconfig.h"
+#include "emulator/requiredconfig.h"
+#include "platform/text.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+
+using Test = RequiredConfig::Test;
+Q_DECLARE_METATYPE(std::optional<RequiredConfig::Test>)
+
+namespace {
+
+const QString Assigned = QStringLiteral("Assigned Card");
+const QString Unassigned = QStringLiteral("Unassigned Card");
+
+const QList<int> PayloadCodes{1,  2,  3,  4,  5,  11, 12, 13, 14, 15, 21,
+                              22, 23, 24, 25, 31, 32, 33, 34, 35, 41, 42};
+
+// The subrack that counts as correct, set by hand as a student would.
+void setRequiredSubrack(EmulatorConfig& config) {
+    config.slotCard[1] = Assigned;
+    config.slotCard[3] = QStringLiteral("21x2M Trib");
+    config.slotCard[5] = QStringLiteral("S-1.1 Agg");
+    config.slotCard[7] = Assigned;
+    config.recomputeCruSpareEnabled();
+    config.slotCard[8] = Assigned;
+    config.slotCard[9] = QStringLiteral("S-1.1 Agg");
+}
+
+// A configuration that passes or fails each of the three tests as asked.
+EmulatorConfig configured(bool subrack, bool payload, bool tu12) {
+    EmulatorConfig config;
+    if (subrack)
+        setRequiredSubrack(config);
+    if (!payload)
+        config.payload[23] = QStringLiteral("TU 3");
+    if (tu12) {
+        config.link1 = {QStringLiteral("#3"), QStringLiteral("1.6.1"), QStringLiteral("W")};
+        config.link2 = {QStringLiteral("#21"), QStringLiteral("1.6.1"), QStringLiteral("E")};
+    }
+    return config;
+}
+
+const QList<const QStringList*> AllLists{
+    &EmulatorConfig::AssignChoices,    &EmulatorConfig::TributaryCards,
+    &EmulatorConfig::Stm1AggCards,     &EmulatorConfig::Stm4AggCards,
+    &EmulatorConfig::StructureChoices, &EmulatorConfig::Tug3Choices,
+    &EmulatorConfig::VcLabelChoices,   &EmulatorConfig::PdhLabelChoices,
+    &EmulatorConfig::Tu12Numbers,      &EmulatorConfig::ModeChoices};
+
+} // namespace
+
+class TestEmulatorConfig : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startValues() {
+        const EmulatorConfig config;
+        QCOMPARE(config.slotCard.keys(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        for (const QString& card : config.slotCard)
+            QCOMPARE(card, Unassigned);
+        QVERIFY(!config.cruSpareEnabled);
+
+        QCOMPARE(config.payload.keys(), PayloadCodes);
+        for (int code : {1, 11, 21, 31})
+            QCOMPARE(config.payload[code], QStringLiteral("TUG3 Structure"));
+        for (int code : {2, 3, 4, 12, 13, 14, 22, 23, 24, 32, 33, 34})
+            QCOMPARE(config.payload[code], QStringLiteral("TUG2"));
+        for (int code : {5, 15, 25, 35})
+            QCOMPARE(config.payload[code], QStringLiteral("TUG Structure"));
+        for (int code : {41, 42})
+            QCOMPARE(config.payload[code], QStringLiteral("Async 2M"));
+
+        QCOMPARE(config.ports.size(), EmulatorConfig::PortCount);
+        for (int port = 1; port <= EmulatorConfig::PortCount; ++port) {
+            QVERIFY(config.ports.contains(port));
+            QVERIFY(!config.ports[port].equipped);
+            QCOMPARE(config.ports[port].tu12, QStringLiteral("None"));
+            QCOMPARE(config.ports[port].mode, QStringLiteral("None"));
+        }
+
+        QCOMPARE(config.link1.port, QStringLiteral("#10"));
+        QCOMPARE(config.link1.tu12, QStringLiteral("1.6.1"));
+        QCOMPARE(config.link1.direction, QStringLiteral("E"));
+        QCOMPARE(config.link2.port, QStringLiteral("#14"));
+        QCOMPARE(config.link2.tu12, QStringLiteral("1.7.1"));
+        QCOMPARE(config.link2.direction, QStringLiteral("E"));
+    }
+
+    void valueListsAreCleanAndDistinct() {
+        for (const QStringList* list : AllLists) {
+            QVERIFY(!list->isEmpty());
+            for (const QString& item : *list) {
+                QVERIFY2(platform::fitsWindows1251(item), qPrintable(item));
+                QVERIFY2(item == item.trimmed() && !item.isEmpty(), qPrintable(item));
+                QVERIFY2(list->count(item) == 1, qPrintable(item));
+            }
+        }
+        QCOMPARE(EmulatorConfig::TributaryCards.size(), 12);
+        QCOMPARE(EmulatorConfig::Stm4AggCards, QStringList({Unassigned, QStringLiteral("S-4.1 Agg"),
+                                                            QStringLiteral("L-4.1 Agg")}));
+        QCOMPARE(EmulatorConfig::ModeChoices.first(), QStringLiteral("None"));
+        QCOMPARE(EmulatorConfig::ModeChoices.size(), 5);
+    }
+
+    void tu12Numbers() {
+        const QStringList& numbers = EmulatorConfig::Tu12Numbers;
+        QCOMPARE(numbers.size(), 63);
+        const QRegularExpression form(QStringLiteral("^[1-3]\\.[1-7]\\.[1-3]$"));
+        for (const QString& n : numbers)
+            QVERIFY2(form.match(n).hasMatch(), qPrintable(n));
+        // With single digits, text order is K.L.M order with M running fastest.
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QCOMPARE(numbers.mid(0, 4),
+                 QStringList({QStringLiteral("1.1.1"), QStringLiteral("1.1.2"),
+                              QStringLiteral("1.1.3"), QStringLiteral("1.2.1")}));
+        QCOMPARE(numbers.indexOf(QStringLiteral("1.7.3")) + 1,
+                 numbers.indexOf(QStringLiteral("2.1.1")));
+        QCOMPARE(numbers.last(), QStringLiteral("3.7.3"));
+    }
+
+    void slotLists_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("list");
+        for (int slot : {1, 7, 8})
+            QTest::addRow("slot %d", slot) << slot << EmulatorConfig::AssignChoices;
+        for (int slot : {2, 3, 4})
+            QTest::addRow("slot %d", slot) << slot << EmulatorConfig::TributaryCards;
+        for (int slot : {5, 9})
+            QTest::addRow("slot %d", slot) << slot << EmulatorConfig::Stm1AggCards;
+        for (int slot : {6, 10})
+            QTest::addRow("slot %d", slot) << slot << EmulatorConfig::Stm4AggCards;
+    }
+
+    void slotLists() {
+        QFETCH(int, slot);
+        QFETCH(QStringList, list);
+        const EmulatorConfig::SlotSpec* spec = EmulatorConfig::slotSpec(slot);
+        QVERIFY(spec && spec->choices);
+        QCOMPARE(spec->slot, slot);
+        QCOMPARE(*spec->choices, list);
+        QVERIFY(list.contains(spec->initial));
+        QVERIFY(list.contains(spec->required));
+    }
+
+    void slotTableShape() {
+        for (int slot = 1; slot <= EmulatorConfig::SlotCount; ++slot) {
+            QCOMPARE(EmulatorConfig::SlotTable[slot - 1].slot, slot);
+            QVERIFY(!QString(EmulatorConfig::SlotTable[slot - 1].title).isEmpty());
+        }
+        for (int slot : {11, 12}) {
+            QVERIFY(!EmulatorConfig::slotSpec(slot)->choices);
+            QVERIFY(EmulatorConfig::slotSpec(slot)->required.isNull());
+        }
+        QVERIFY(!EmulatorConfig::slotSpec(0));
+        QVERIFY(!EmulatorConfig::slotSpec(13));
+    }
+
+    void payloadLists() {
+        using List = EmulatorConfig::PayloadList;
+        QList<int> codes;
+        for (const EmulatorConfig::PayloadSpec& spec : EmulatorConfig::PayloadTable) {
+            codes.append(spec.code);
+            QVERIFY(spec.choices->contains(spec.initial));
+            const int column = spec.code % 10;
+            const QStringList* expected = spec.code > 40 ? &EmulatorConfig::PdhLabelChoices
+                                          : column == 1  ? &EmulatorConfig::StructureChoices
+                                          : column == 5  ? &EmulatorConfig::VcLabelChoices
+                                                         : &EmulatorConfig::Tug3Choices;
+            QVERIFY2(spec.choices == expected, qPrintable(QString::number(spec.code)));
+            const bool labelList = spec.code > 40 || column == 5;
+            QCOMPARE(spec.list, labelList ? List::Label : List::Structure);
+            QCOMPARE(EmulatorConfig::payloadSpec(spec.code), &spec);
+        }
+        QCOMPARE(codes, PayloadCodes);
+        QVERIFY(!EmulatorConfig::payloadSpec(6));
+    }
+
+    void portsTakingTu12() {
+        QList<int> ports;
+        for (int port = 0; port <= EmulatorConfig::PortCount + 1; ++port) {
+            if (EmulatorConfig::portTakesTu12(port))
+                ports.append(port);
+        }
+        QCOMPARE(ports, QList<int>({1, 2, 3, 4, 5, 6, 20, 21}));
+    }
+
+    void cruSpareFollowsCruMain() {
+        EmulatorConfig config;
+        QVERIFY(!config.slotChoosable(8));
+        for (int slot : {1, 2, 3, 4, 5, 6, 7, 9, 10})
+            QVERIFY(config.slotChoosable(slot));
+        for (int slot : {0, 11, 12, 13})
+            QVERIFY(!config.slotChoosable(slot));
+
+        config.slotCard[7] = Assigned;
+        config.recomputeCruSpareEnabled();
+        QVERIFY(config.cruSpareEnabled);
+        QVERIFY(config.slotChoosable(8));
+        config.slotCard[8] = Assigned;
+
+        // Another slot's choice recomputes too, and keeps the spare open.
+        config.slotCard[3] = QStringLiteral("21x2M Trib");
+        config.recomputeCruSpareEnabled();
+        QVERIFY(config.cruSpareEnabled);
+
+        config.slotCard[7] = Unassigned;
+        config.recomputeCruSpareEnabled();
+        QVERIFY(!config.cruSpareEnabled);
+        QVERIFY(!config.slotChoosable(8));
+        QCOMPARE(config.slotCard[8], Assigned);
+
+        config.slotCard[7] = QStringLiteral("assigned card");
+        config.recomputeCruSpareEnabled();
+        QVERIFY(!config.cruSpareEnabled);
+    }
+
+    void atStartOnlyThePayloadHolds() {
+        const EmulatorConfig config;
+        QVERIFY(!RequiredConfig::subrackHolds(config));
+        QVERIFY(RequiredConfig::payloadHolds(config));
+        QVERIFY(!RequiredConfig::tu12Holds(config));
+        QCOMPARE(RequiredConfig::firstFailing(config), std::optional<Test>(Test::Subrack));
+    }
+
+    void subrack_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("as required") << 1 << Assigned << true;
+        QTest::newRow("slot 1") << 1 << Unassigned << false;
+        QTest::newRow("slot 2") << 2 << QStringLiteral("140M Sw Trib") << false;
+        QTest::newRow("slot 3") << 3 << QStringLiteral("3x34M Trib") << false;
+        QTest::newRow("slot 3 case") << 3 << QStringLiteral("21x2m Trib") << false;
+        QTest::newRow("slot 4") << 4 << QStringLiteral("21x2M Trib") << false;
+        QTest::newRow("slot 5") << 5 << QStringLiteral("L-1.1 Agg") << false;
+        QTest::newRow("slot 6") << 6 << QStringLiteral("S-4.1 Agg") << false;
+        QTest::newRow("slot 7") << 7 << Unassigned << false;
+        QTest::newRow("slot 8") << 8 << Unassigned << false;
+        QTest::newRow("slot 9") << 9 << QStringLiteral("STM1 Electrical Agg") << false;
+        QTest::newRow("slot 10") << 10 << QStringLiteral("S-4.1 Agg") << false;
+        QTest::newRow("slot 11 not tested") << 11 << Assigned << true;
+        QTest::newRow("slot 12 not tested") << 12 << QStringLiteral("21x2M Trib") << true;
+    }
+
+    void subrack() {
+        QFETCH(int, slot);
+        QFETCH(QString, card);
+        QFETCH(bool, holds);
+        EmulatorConfig config;
+        setRequiredSubrack(config);
+        config.slotCard[slot] = card;
+        QCOMPARE(RequiredConfig::subrackHolds(config), holds);
+        QCOMPARE(RequiredConfig::holds(Test::Subrack, config), holds);
+    }
+
+    void payload_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        for (int code : {1, 11, 21, 31})
+            QTest::addRow("%d VC-4 Bulk", code) << code << QStringLiteral("VC-4 Bulk");
+        for (int code : {2, 14, 23, 34})
+            QTest::addRow("%d TU 3", code) << code << QStringLiteral("TU 3");
+        for (int code : {5, 35})
+            QTest::addRow("%d Unequipment", code) << code << QStringLiteral("Unequipment");
+        QTest::newRow("15 not specified") << 15 << QStringLiteral("Equipment not specified");
+        QTest::newRow("41 Unequipment") << 41 << QStringLiteral("Unequipment");
+        QTest::newRow("42 not specified") << 42 << QStringLiteral("Equipment not specified");
+        QTest::newRow("label text in a TUG-3") << 3 << QStringLiteral("TUG Structure");
+    }
+
+    // A wrong element fails the payload test; picking the right text again restores it.
+    void payload() {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        EmulatorConfig config;
+        const QString initial = config.payload[code];
+        config.payload[code] = text;
+        QVERIFY(!RequiredConfig::payloadHolds(config));
+        config.payload[code] = initial;
+        QVERIFY(RequiredConfig::payloadHolds(config));
+    }
+
+    void everyPayloadElementIsTested() {
+        for (int code : PayloadCodes) {
+            EmulatorConfig config;
+            config.payload[code].clear();
+            QVERIFY2(!RequiredConfig::payloadHolds(config), qPrintable(QString::number(code)));
+        }
+    }
+
+    void tu12_data() {
+        QTest::addColumn<QString>("tu12a");
+        QTest::addColumn<QString>("tu12b");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("both None") << QStringLiteral("None") << QStringLiteral("None") << true;
+        QTest::newRow("same") << QStringLiteral("2.1.1") << QStringLiteral("2.1.1") << true;
+        QTest::newRow("different") << QStringLiteral("1.6.1") << QStringLiteral("1.6.2") << false;
+        QTest::newRow("case") << QStringLiteral("None") << QStringLiteral("none") << false;
+    }
+
+    // Only the two TU-12 texts count: equal ports and directions do not matter here.
+    void tu12() {
+        QFETCH(QString, tu12a);
+        QFETCH(QString, tu12b);
+        QFETCH(bool, holds);
+        EmulatorConfig config;
+        config.link1 = {QStringLiteral("#1"), tu12a, QStringLiteral("W")};
+        config.link2 = {QStringLiteral("#1"), tu12b, QStringLiteral("W")};
+        QCOMPARE(RequiredConfig::tu12Holds(config), holds);
+        QCOMPARE(RequiredConfig::holds(Test::Tu12, config), holds);
+    }
+
+    void firstFailing_data() {
+        QTest::addColumn<bool>("subrack");
+        QTest::addColumn<bool>("payload");
+        QTest::addColumn<bool>("tu12");
+        QTest::addColumn<std::optional<Test>>("failing");
+        const std::optional<Test> none;
+        QTest::newRow("all hold") << true << true << true << none;
+        QTest::newRow("tu12") << true << true << false << std::optional(Test::Tu12);
+        QTest::newRow("payload") << true << false << true << std::optional(Test::Payload);
+        QTest::newRow("payload, tu12") << true << false << false << std::optional(Test::Payload);
+        QTest::newRow("subrack") << false << true << true << std::optional(Test::Subrack);
+        QTest::newRow("subrack, tu12") << false << true << false << std::optional(Test::Subrack);
+        QTest::newRow("subrack, payload") << false << false << true << std::optional(Test::Subrack);
+        QTest::newRow("all fail") << false << false << false << std::optional(Test::Subrack);
+    }
+
+    void firstFailing() {
+        QFETCH(bool, subrack);
+        QFETCH(bool, payload);
+        QFETCH(bool, tu12);
+        QFETCH(std::optional<Test>, failing);
+        const EmulatorConfig config = configured(subrack, payload, tu12);
+        QCOMPARE(RequiredConfig::subrackHolds(config), subrack);
+        QCOMPARE(RequiredConfig::payloadHolds(config), payload);
+        QCOMPARE(RequiredConfig::tu12Holds(config), tu12);
+        QCOMPARE(RequiredConfig::firstFailing(config), failing);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEmulatorConfig)
+#include "tst_emulatorconfig.moc"
