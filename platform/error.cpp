@@ -1,20 +1,17 @@
 #include "error.h"
 
-#include <QDir>
 #include <cerrno>
 #include <cstring>
+#include <QDir>
 #include <utility>
 
 namespace platform {
 
 Error::Error(QString message)
     : m_message(std::move(message))
-    , m_utf8(m_message.toUtf8())
-{
-}
+    , m_utf8(m_message.toUtf8()) {}
 
-QString fileErrorText(int errorCode)
-{
+QString fileErrorText(int errorCode) {
     switch (errorCode) {
     case ENOENT:
     case ENOTDIR:
@@ -29,13 +26,11 @@ QString fileErrorText(int errorCode)
     }
 }
 
-void throwFileError(int errorCode)
-{
+void throwFileError(int errorCode) {
     throw Error(fileErrorText(errorCode));
 }
 
-void throwPictureError(const QString& path)
-{
+void throwPictureError(const QString& path) {
     throw Error(QStringLiteral("Cannot load picture \"%1\"").arg(QDir::toNativeSeparators(path)));
 }
 

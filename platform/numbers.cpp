@@ -2,26 +2,24 @@
 
 #include "error.h"
 
-#include <QLocale>
 #include <cmath>
+#include <QLocale>
 
 namespace platform {
 
-QString formatFloat(double value)
-{
+QString formatFloat(double value) {
     if (value == 0.0)
         value = 0.0; // no "-0"
     QString text = QString::number(value, 'g', 15);
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = QLocale().decimalPoint();
     if (point != QLatin1String("."))
         text.replace(QLatin1Char('.'), point);
     return text;
 }
 
-double toDouble(const QString& text)
-{
+double toDouble(const QString& text) {
     QString s = text.trimmed();
-    const QString point = QLocale::system().decimalPoint();
+    const QString point = QLocale().decimalPoint();
     bool ok = !s.isEmpty() && !s.contains(QLatin1Char(' '));
     if (ok && point != QLatin1String(".")) {
         ok = !s.contains(QLatin1Char('.'));
@@ -35,8 +33,7 @@ double toDouble(const QString& text)
     return value;
 }
 
-int toInt(const QString& text)
-{
+int toInt(const QString& text) {
     bool ok = false;
     const QString s = text.trimmed();
     const int value = s.contains(QLatin1Char(' ')) ? 0 : s.toInt(&ok, 10);

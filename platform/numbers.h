@@ -5,7 +5,7 @@
 namespace platform {
 
 // General float format: at most 15 significant digits, no trailing zeros, a whole
-// value without a decimal part, the locale's decimal separator.
+// value without a decimal part, the decimal separator of the default (the user's) locale.
 QString formatFloat(double value);
 
 // Conversions that raise Error with the platform's standard texts

@@ -6,26 +6,22 @@
 
 namespace platform {
 
-QString programFolder()
-{
+QString programFolder() {
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     return folder;
 }
 
-QString programPath(const QString& windowsPath)
-{
+QString programPath(const QString& windowsPath) {
     return resolvePath(QCoreApplication::applicationDirPath(), windowsPath);
 }
 
-QString workingPath(const QString& windowsPath)
-{
+QString workingPath(const QString& windowsPath) {
     return resolvePath(QDir::currentPath(), windowsPath);
 }
 
-QString resolvePath(const QString& base, const QString& windowsPath)
-{
+QString resolvePath(const QString& base, const QString& windowsPath) {
     QString path = QDir::fromNativeSeparators(base);
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
@@ -35,14 +31,15 @@ QString resolvePath(const QString& base, const QString& windowsPath)
     for (const QString& part : parts) {
         if (part.isEmpty())
             continue;
-        QString next = path + QLatin1Char('/') + part;
+        const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        QString next = folder + part;
         if (walking && !QFileInfo::exists(next)) {
             walking = false;
             const QStringList entries =
                 QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString& entry : entries) {
                 if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    next = path + QLatin1Char('/') + entry;
+                    next = folder + entry;
                     walking = true;
                     break;
                 }

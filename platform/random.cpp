@@ -7,22 +7,19 @@ namespace platform {
 
 namespace {
 
-std::mt19937& engine()
-{
+std::mt19937& engine() {
     static std::mt19937 generator(5489u);
     return generator;
 }
 
-std::optional<std::uint32_t>& fixedSeed()
-{
+std::optional<std::uint32_t>& fixedSeed() {
     static std::optional<std::uint32_t> value;
     return value;
 }
 
 } // namespace
 
-void Random::seedFromClock()
-{
+void Random::seedFromClock() {
     if (fixedSeed()) {
         seed(*fixedSeed());
         return;
@@ -31,18 +28,15 @@ void Random::seedFromClock()
     seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
 
-void Random::seed(std::uint32_t value)
-{
+void Random::seed(std::uint32_t value) {
     engine().seed(value);
 }
 
-int Random::between(int lo, int hi)
-{
+int Random::between(int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(engine());
 }
 
-void Random::useFixedSeed(std::optional<std::uint32_t> value)
-{
+void Random::useFixedSeed(std::optional<std::uint32_t> value) {
     fixedSeed() = value;
 }
 

@@ -13,8 +13,7 @@ struct Windows1251 {
     QHash<char32_t, char> upper;
     QString decoded[256];
 
-    Windows1251()
-    {
+    Windows1251() {
         QStringDecoder decoder("windows-1251");
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
@@ -26,15 +25,13 @@ struct Windows1251 {
         }
     }
 
-    static const Windows1251& get()
-    {
+    static const Windows1251& get() {
         static const Windows1251 table;
         return table;
     }
 };
 
-bool encode(char32_t c, char* out)
-{
+bool encode(char32_t c, char* out) {
     if (c < 128) {
         *out = char(c);
         return true;
@@ -49,8 +46,7 @@ bool encode(char32_t c, char* out)
 
 } // namespace
 
-QByteArray toWindows1251(const QString& text)
-{
+QByteArray toWindows1251(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
@@ -60,8 +56,7 @@ QByteArray toWindows1251(const QString& text)
     return bytes;
 }
 
-QString fromWindows1251(const QByteArray& bytes)
-{
+QString fromWindows1251(const QByteArray& bytes) {
     const auto& table = Windows1251::get();
     QString text;
     text.reserve(bytes.size());
@@ -70,8 +65,7 @@ QString fromWindows1251(const QByteArray& bytes)
     return text;
 }
 
-bool fitsWindows1251(const QString& text)
-{
+bool fitsWindows1251(const QString& text) {
     char b;
     for (const char32_t c : text.toUcs4()) {
         if (!encode(c, &b))
@@ -80,8 +74,7 @@ bool fitsWindows1251(const QString& text)
     return true;
 }
 
-QString cutWindows1251(const QString& text, int count)
-{
+QString cutWindows1251(const QString& text, int count) {
     const QList<uint> chars = text.toUcs4();
     if (chars.size() <= count)
         return text;

@@ -1,6 +1,7 @@
 // svgrender SOURCE.svg OUTPUT.{jpg,bmp,png}
 // Draws the picture at the size its <svg> element declares, on white, so that the
 // programs find their pictures at the designed sizes without any binary in the sources.
+#include <cstdio>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -8,10 +9,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: svgrender SOURCE.svg OUTPUT.{jpg,bmp,png}\n");
         return 2;

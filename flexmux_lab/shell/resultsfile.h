@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/studentrecord.h"
+
+#include <QString>
+
+// The results file the teacher collects: "Test.txt" in the working directory, three
+// lines at registration, eight more at confirmation, then renamed "Test.exe". Windows-1251,
+// every line ended by CR LF. Every open, write and close is checked and raises
+// platform::Error with the platform's text.
+class ResultsFile {
+public:
+    static constexpr const char* WorkingName = "Test.txt";
+    static constexpr const char* FinalName = "Test.exe";
+    // Characters kept of each registration text.
+    static constexpr int TextLimit = 40;
+
+    struct RenameOutcome {
+        bool renamed = false;
+        // Why the file stays "Test.txt" when it was not renamed.
+        QString reason;
+        bool finalExisted = false;
+    };
+
+    explicit ResultsFile(StudentRecord& record);
+
+    // Creates or empties "Test.txt", stores the three texts cut to 40 characters, writes
+    // them as lines 1 to 3 and closes the file.
+    void registerStudent(const QString& surname, const QString& givenName, const QString& group);
+
+    // Appends lines 4 to 11 to the existing "Test.txt", closes it and renames it
+    // "Test.exe". An existing "Test.exe" is never replaced: both files are then kept and
+    // the outcome says so, so the caller can tell the student where the results are.
+    RenameOutcome appendResults();
+
+private:
+    StudentRecord& m_record;
+};

@@ -1,0 +1,229 @@
+#include "platform/error.h"
+#include "shell/resultsfile.h"
+#include "shell/studentrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contents(const char* name) {
+    QFile file(QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void write(const char* name, const QByteArray& bytes) {
+    QFile file(QString::fromLatin1(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const platform::Error& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestResultsFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void registrationBytes_data();
+    void registrationBytes();
+    void registrationEmptiesEarlierFile();
+    void completeFileAfterOneGoodRun();
+    void confirmationAfterTwoRuns();
+    void countersStopAt255();
+
+    void earlierTestExeIsNeverReplaced();
+    void registrationLeavesEarlierTestExe();
+
+    void cannotCreateFile();
+    void confirmationWithoutFile();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_previous;
+};
+
+void TestResultsFile::init() {
+    m_previous = QDir::currentPath();
+    m_dir = new QTemporaryDir;
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestResultsFile::cleanup() {
+    QDir::setCurrent(m_previous);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestResultsFile::registrationBytes_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("givenName");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("storedSurname");
+
+    QTest::newRow("three empty boxes")
+        << QString() << QString() << QString() << QByteArray("\r\n\r\n\r\n") << QString();
+    QTest::newRow("cyrillic, kept as typed")
+        << QStringLiteral(" Петров ") << QStringLiteral("иван") << QStringLiteral("МЭС-21")
+        << QByteArray(" \xCF\xE5\xF2\xF0\xEE\xE2 \r\n\xE8\xE2\xE0\xED\r\n\xCC\xDD\xD1-21\r\n")
+        << QStringLiteral(" Петров ");
+    const QString surname45 = QStringLiteral("Константинопольский-Преображенский-Оглы-Ёлкин");
+    QTest::newRow("45 characters cut to 40")
+        << surname45 << QStringLiteral("А") << QStringLiteral("Б")
+        << (QByteArray("\xCA\xEE\xED\xF1\xF2\xE0\xED\xF2\xE8\xED\xEE\xEF\xEE\xEB\xFC\xF1\xEA\xE8"
+                       "\xE9-\xCF\xF0\xE5\xEE\xE1\xF0\xE0\xE6\xE5\xED\xF1\xEA\xE8\xE9-\xCE\xE3"
+                       "\xEB\xFB-") +
+            "\r\n\xC0\r\n\xC1\r\n")
+        << surname45.left(40);
+    QTest::newRow("no Windows-1251 form")
+        << QStringLiteral("Li 李") << QString() << QString() << QByteArray("Li ?\r\n\r\n\r\n")
+        << QStringLiteral("Li 李");
+}
+
+void TestResultsFile::registrationBytes() {
+    QFETCH(QString, surname);
+    QFETCH(QString, givenName);
+    QFETCH(QString, group);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, storedSurname);
+    QCOMPARE(surname.size() == 45, storedSurname.size() == 40);
+
+    StudentRecord record;
+    ResultsFile results(record);
+    results.registerStudent(surname, givenName, group);
+    QCOMPARE(contents("Test.txt"), bytes);
+    QCOMPARE(record.surname, storedSurname);
+}
+
+void TestResultsFile::registrationEmptiesEarlierFile() {
+    write("Test.txt", QByteArray(500, 'x'));
+    StudentRecord record;
+    ResultsFile(record).registerStudent(QStringLiteral("A"), QStringLiteral("B"),
+                                        QStringLiteral("C"));
+    QCOMPARE(contents("Test.txt"), QByteArray("A\r\nB\r\nC\r\n"));
+}
+
+void TestResultsFile::completeFileAfterOneGoodRun() {
+    StudentRecord record;
+    ResultsFile results(record);
+    results.registerStudent(QStringLiteral("Сидоров"), QStringLiteral("Олег"),
+                            QStringLiteral("МЭС-22"));
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        for (int page = 1; page <= 2; ++page)
+            StudentRecord::countUp(record.checks(sheet, page));
+    }
+    StudentRecord::countUp(record.testStarts);
+    record.testCorrect = 12;
+    const ResultsFile::RenameOutcome outcome = results.appendResults();
+    QVERIFY(outcome.renamed);
+    QVERIFY(!QFile::exists(QStringLiteral("Test.txt")));
+    const QByteArray file = contents("Test.exe");
+    QCOMPARE(file,
+             QByteArray("\xD1\xE8\xE4\xEE\xF0\xEE\xE2\r\n\xCE\xEB\xE5\xE3\r\n\xCC\xDD\xD1-22\r\n"
+                        "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n12\r\n"));
+    QCOMPARE(file.count("\r\n"), 11);
+}
+
+void TestResultsFile::confirmationAfterTwoRuns() {
+    StudentRecord record;
+    ResultsFile results(record);
+    results.registerStudent(QString(), QString(), QString());
+    record.checks(1, 1) = 3;
+    record.checks(2, 2) = 2;
+    record.testStarts = 1;
+    record.testCorrect = 0; // the first run ended without writing
+    StudentRecord::countUp(record.testStarts);
+    record.testCorrect = 9;
+    QVERIFY(results.appendResults().renamed);
+    QCOMPARE(contents("Test.exe"),
+             QByteArray("\r\n\r\n\r\n3\r\n0\r\n0\r\n2\r\n0\r\n0\r\n2\r\n9\r\n"));
+}
+
+void TestResultsFile::countersStopAt255() {
+    StudentRecord record;
+    for (int i = 0; i < 256; ++i)
+        StudentRecord::countUp(record.checks(3, 2));
+    for (int i = 0; i < 300; ++i)
+        StudentRecord::countUp(record.testStarts);
+    QCOMPARE(int(record.checks(3, 2)), 255);
+    QCOMPARE(int(record.testStarts), 255);
+
+    ResultsFile results(record);
+    results.registerStudent(QString(), QString(), QString());
+    results.appendResults();
+    QCOMPARE(contents("Test.exe"),
+             QByteArray("\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n255\r\n255\r\n0\r\n"));
+}
+
+void TestResultsFile::earlierTestExeIsNeverReplaced() {
+    const QByteArray earlier(
+        "Earlier\r\nStudent\r\nG\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n1\r\n15\r\n");
+    write("Test.exe", earlier);
+    StudentRecord record;
+    ResultsFile results(record);
+    results.registerStudent(QStringLiteral("Now"), QStringLiteral("X"), QStringLiteral("Y"));
+    record.testCorrect = 4;
+    const ResultsFile::RenameOutcome outcome = results.appendResults();
+    QVERIFY(!outcome.renamed);
+    QVERIFY(outcome.finalExisted);
+    QVERIFY2(outcome.reason.contains(QStringLiteral("Test.exe")), qPrintable(outcome.reason));
+    QCOMPARE(contents("Test.exe"), earlier);
+    QCOMPARE(contents("Test.txt"),
+             QByteArray("Now\r\nX\r\nY\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n"));
+}
+
+void TestResultsFile::registrationLeavesEarlierTestExe() {
+    write("Test.exe", "old");
+    StudentRecord record;
+    ResultsFile(record).registerStudent(QString(), QString(), QString());
+    QCOMPARE(contents("Test.exe"), QByteArray("old"));
+}
+
+void TestResultsFile::cannotCreateFile() {
+    // A folder standing where the file would be stops root as well as a student.
+    QVERIFY(QDir().mkdir(QStringLiteral("Test.txt")));
+    StudentRecord record;
+    ResultsFile results(record);
+    const QString error = errorOf([&] {
+        results.registerStudent(QStringLiteral("Петров"), QStringLiteral("И"), QStringLiteral("Г"));
+    });
+    QCOMPARE(error, QStringLiteral("File access denied"));
+    // The texts are stored only once the file is open.
+    QVERIFY(record.surname.isEmpty());
+    QVERIFY(record.givenName.isEmpty());
+    QVERIFY(QFileInfo(QStringLiteral("Test.txt")).isDir());
+    // Confirmation over that folder fails the same way and renames nothing.
+    QCOMPARE(errorOf([&] { results.appendResults(); }), QStringLiteral("File access denied"));
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
+}
+
+void TestResultsFile::confirmationWithoutFile() {
+    StudentRecord record;
+    ResultsFile results(record);
+    results.registerStudent(QStringLiteral("A"), QString(), QString());
+    QVERIFY(QFile::remove(QStringLiteral("Test.txt")));
+    QCOMPARE(errorOf([&] { results.appendResults(); }), QStringLiteral("File not found"));
+    QVERIFY(!QFile::exists(QStringLiteral("Test.txt")));
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
+    // Once the file is back, the same confirmation succeeds.
+    results.registerStudent(QStringLiteral("A"), QString(), QString());
+    QVERIFY(results.appendResults().renamed);
+}
+
+QTEST_GUILESS_MAIN(TestResultsFile)
+#include "tst_resultsfile.moc"

@@ -1,0 +1,31 @@
+#include "glowlabel.h"
+
+#include <QGraphicsDropShadowEffect>
+
+namespace platform {
+
+GlowLabel::GlowLabel(const QString& text, QWidget* parent, const QColor& glow)
+    : QLabel(text, parent)
+    , m_glow(glow) {
+    auto* effect = new QGraphicsDropShadowEffect(this);
+    effect->setOffset(0, 0);
+    effect->setBlurRadius(14);
+    effect->setColor(glow);
+    setGraphicsEffect(effect);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QLabel* boldLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+} // namespace platform

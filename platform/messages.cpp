@@ -1,0 +1,54 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+MessageSink* g_sink = nullptr;
+
+void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+MessageSink* setMessageSink(MessageSink* sink) {
+    MessageSink* previous = g_sink;
+    g_sink = sink;
+    return previous;
+}
+
+void showSystemMessage(const QString& caption, const QString& text) {
+    if (g_sink)
+        return g_sink->systemMessage(caption, text);
+    showBox(nullptr, QMessageBox::NoIcon, caption, text);
+}
+
+void showMessage(const QString& text) {
+    if (g_sink)
+        return g_sink->plainMessage(text);
+    showBox(QApplication::activeWindow(), QMessageBox::NoIcon, applicationTitle(), text);
+}
+
+void showError(const QString& text) {
+    if (g_sink)
+        return g_sink->errorBox(text);
+    showBox(QApplication::activeWindow(), QMessageBox::Critical, applicationTitle(), text);
+}
+
+void setApplicationTitle(const QString& title) {
+    // The application name, not the display name: Qt would append a display name to
+    // every window caption.
+    QCoreApplication::setApplicationName(title);
+}
+
+QString applicationTitle() {
+    return QCoreApplication::applicationName();
+}
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#include "pageview.h"
+
+#include "paths.h"
+#include "text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace platform {
+
+PageView::PageView(QWidget* parent)
+    : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &PageView::followLink);
+}
+
+void PageView::navigate(const QString& path) {
+    ++m_navigations;
+    m_path = path;
+    const QFileInfo info(path);
+    QFile file(info.absoluteFilePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        showErrorPage(path);
+        return;
+    }
+    file.close();
+    m_error = false;
+    setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+}
+
+QString PageView::decodePage(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    static const QRegularExpression charsetPattern(
+        QStringLiteral("charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_.:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(bytes.left(4096));
+    const QString charset = charsetPattern.match(head).captured(1).toLower();
+    if (charset == QLatin1String("utf-8") || charset == QLatin1String("utf8"))
+        return QString::fromUtf8(bytes);
+    if (charset == QLatin1String("windows-1251") || charset == QLatin1String("cp1251") ||
+        charset == QLatin1String("x-cp1251"))
+        return fromWindows1251(bytes);
+    if (!charset.isEmpty()) {
+        QStringDecoder other(charset.toLatin1().constData());
+        if (other.isValid())
+            return other.decode(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? fromWindows1251(bytes) : text;
+}
+
+QVariant PageView::loadResource(int type, const QUrl& name) {
+    if (!name.isLocalFile() && !name.isRelative())
+        return QVariant(); // no network, ever
+    QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile())
+        return QVariant();
+    // Pages written on a case-blind system may spell a picture's path in another case.
+    QFile file(resolvePath(QStringLiteral("/"), QFileInfo(url.toLocalFile()).absoluteFilePath()));
+    if (!file.open(QIODevice::ReadOnly))
+        return QVariant();
+    const QByteArray bytes = file.readAll();
+    if (type == QTextDocument::HtmlResource)
+        return decodePage(bytes);
+    return bytes;
+}
+
+void PageView::followLink(const QUrl& link) {
+    if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
+        scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl target = link.isRelative() ? source().resolved(link) : link;
+    if (!target.isLocalFile())
+        return; // the viewer stays offline; external addresses are not followed
+    navigate(QDir::toNativeSeparators(target.toLocalFile()));
+    if (target.hasFragment() && !m_error)
+        scrollToAnchor(target.fragment());
+}
+
+void PageView::showErrorPage(const QString& path) {
+    m_error = true;
+    setSource(QUrl());
+    const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();
+    setHtml(QStringLiteral("<html><body style=\"font-family: sans-serif;\">"
+                           "<h2 style=\"color:#c0392b;\">Страница не найдена</h2>"
+                           "<p>Не удаётся открыть файл:</p>"
+                           "<p style=\"color:#14305c;\"><b>%1</b></p>"
+                           "<p>Проверьте, что папки с материалами курса лежат рядом с программой, "
+                           "и сообщите преподавателю.</p></body></html>")
+                .arg(shown));
+}
+
+} // namespace platform

@@ -1,0 +1,265 @@
+#include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+class TestPlatformCore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fileErrorTexts_data();
+    void fileErrorTexts();
+    void throwFileErrorCarriesText();
+    void pictureErrorNamesFile();
+
+    void resolvesComponentsRegardlessOfCase();
+    void prefersExactSpelling();
+    void keepsUnmatchedComponentsAsWritten();
+    void programFolderEndsWithSeparator();
+
+    void windows1251Bytes_data();
+    void windows1251Bytes();
+    void windows1251RoundTripsEveryLetter();
+    void unrepresentableBecomesQuestionMark();
+    void cutCountsCharacters_data();
+    void cutCountsCharacters();
+
+    void fixedSeedRepeats();
+    void drawsCoverTheirRange();
+
+    void formatsGeneralFloat_data();
+    void formatsGeneralFloat();
+    void formatUsesLocaleSeparator();
+    void conversionsAcceptNumbers();
+    void conversionsRejectWithStandardText_data();
+    void conversionsRejectWithStandardText();
+};
+
+void TestPlatformCore::fileErrorTexts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << ENOENT << QStringLiteral("File not found");
+    QTest::newRow("missing folder") << ENOTDIR << QStringLiteral("File not found");
+    QTest::newRow("denied") << EACCES << QStringLiteral("File access denied");
+    QTest::newRow("folder in the way") << EISDIR << QStringLiteral("File access denied");
+    QTest::newRow("disk full") << ENOSPC << QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+void TestPlatformCore::fileErrorTexts() {
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(fileErrorText(code), text);
+}
+
+void TestPlatformCore::throwFileErrorCarriesText() {
+    try {
+        throwFileError(ENOENT);
+        QFAIL("no error raised");
+    } catch (const Error& e) {
+        QCOMPARE(e.message(), QStringLiteral("File not found"));
+        QCOMPARE(QString::fromUtf8(e.what()), e.message());
+    }
+}
+
+void TestPlatformCore::pictureErrorNamesFile() {
+    const QString path = QStringLiteral("/tmp/Рисунки/Button/vv3.bmp");
+    try {
+        throwPictureError(path);
+        QFAIL("no error raised");
+    } catch (const Error& e) {
+        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+    }
+}
+
+void TestPlatformCore::resolvesComponentsRegardlessOfCase() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("html")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Рисунки/Button")));
+    QFile(dir.filePath(QStringLiteral("html/Tst.htm"))).open(QIODevice::WriteOnly);
+    QFile(dir.filePath(QStringLiteral("Рисунки/Button/Z5.3.bmp"))).open(QIODevice::WriteOnly);
+
+    QCOMPARE(resolvePath(dir.path(), QStringLiteral("\\HTML\\Tst.htm")),
+             QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/Tst.htm"))));
+    QCOMPARE(resolvePath(dir.path(), QStringLiteral("\\рисунки\\button\\z5.3.BMP")),
+             QDir::toNativeSeparators(dir.filePath(QStringLiteral("Рисунки/Button/Z5.3.bmp"))));
+    QCOMPARE(resolvePath(dir.path() + QLatin1Char('/'), QStringLiteral("html\\tst.htm")),
+             QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/Tst.htm"))));
+}
+
+void TestPlatformCore::prefersExactSpelling() {
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("a.htm"))).open(QIODevice::WriteOnly);
+    QFile(dir.filePath(QStringLiteral("A.htm"))).open(QIODevice::WriteOnly);
+    QCOMPARE(resolvePath(dir.path(), QStringLiteral("\\A.htm")),
+             QDir::toNativeSeparators(dir.filePath(QStringLiteral("A.htm"))));
+    QCOMPARE(resolvePath(dir.path(), QStringLiteral("\\a.htm")),
+             QDir::toNativeSeparators(dir.filePath(QStringLiteral("a.htm"))));
+}
+
+void TestPlatformCore::keepsUnmatchedComponentsAsWritten() {
+    QTemporaryDir dir;
+    const QString resolved = resolvePath(dir.path(), QStringLiteral("\\html\\metod.htm"));
+    QCOMPARE(resolved, QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/metod.htm"))));
+    QVERIFY(!QFile::exists(resolved));
+}
+
+void TestPlatformCore::programFolderEndsWithSeparator() {
+    QVERIFY(programFolder().endsWith(QDir::separator()));
+    QCOMPARE(programPath(QStringLiteral("html\\lit.htm")),
+             QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/html/lit.htm")));
+}
+
+void TestPlatformCore::windows1251Bytes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("ascii") << QStringLiteral("Test 12") << QByteArray("Test 12");
+    QTest::newRow("first and last letter") << QStringLiteral("Ая") << QByteArray("\xC0\xFF");
+    QTest::newRow("yo") << QStringLiteral("Ёё") << QByteArray("\xA8\xB8");
+    QTest::newRow("sign and quotes") << QStringLiteral("№«»—") << QByteArray("\xB9\xAB\xBB\x97");
+}
+
+void TestPlatformCore::windows1251Bytes() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toWindows1251(text), bytes);
+    QCOMPARE(fromWindows1251(bytes), text);
+    QVERIFY(fitsWindows1251(text));
+}
+
+void TestPlatformCore::windows1251RoundTripsEveryLetter() {
+    QString letters;
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        letters += QChar(c);
+    const QByteArray bytes = toWindows1251(letters);
+    QCOMPARE(bytes.size(), 64);
+    QCOMPARE(bytes.count('?'), 0);
+    QCOMPARE(fromWindows1251(bytes), letters);
+}
+
+void TestPlatformCore::unrepresentableBecomesQuestionMark() {
+    const QString text = QStringLiteral("Ли 中 😀");
+    QVERIFY(!fitsWindows1251(text));
+    QCOMPARE(toWindows1251(text), QByteArray("\xCB\xE8 ? ?"));
+}
+
+void TestPlatformCore::cutCountsCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("cut");
+    const QString surname45 = QString(45, QChar(u'Щ'));
+    QTest::newRow("45 letters") << surname45 << 40 << QString(40, QChar(u'Щ'));
+    QTest::newRow("shorter stays") << QStringLiteral("Петров ") << 40 << QStringLiteral("Петров ");
+    QTest::newRow("exactly the limit")
+        << QString(40, QChar(u'a')) << 40 << QString(40, QChar(u'a'));
+    // A character outside the basic plane is one character of the code page ("?").
+    QTest::newRow("emoji counts one") << QStringLiteral("😀😀😀") << 2 << QStringLiteral("😀😀");
+}
+
+void TestPlatformCore::cutCountsCharacters() {
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, cut);
+    QCOMPARE(cutWindows1251(text, count), cut);
+}
+
+void TestPlatformCore::fixedSeedRepeats() {
+    Random::useFixedSeed(7u);
+    Random::seedFromClock();
+    QList<int> first;
+    for (int i = 0; i < 20; ++i)
+        first << Random::between(1, 40);
+    Random::seedFromClock();
+    QList<int> second;
+    for (int i = 0; i < 20; ++i)
+        second << Random::between(1, 40);
+    Random::useFixedSeed(std::nullopt);
+    QCOMPARE(second, first);
+}
+
+void TestPlatformCore::drawsCoverTheirRange() {
+    Random::seed(11u);
+    QSet<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = Random::between(0, 6);
+        QVERIFY(v >= 0 && v <= 6);
+        seen.insert(v);
+    }
+    QCOMPARE(seen.size(), 7);
+}
+
+void TestPlatformCore::formatsGeneralFloat_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 2.0 << QStringLiteral("2");
+    QTest::newRow("reading") << -33.5 - 0.3 + 0.0 << QStringLiteral("-33.8");
+    QTest::newRow("sum with noise") << 2.9 - 0.1 + 0.2 << QStringLiteral("3");
+    QTest::newRow("third") << 1.0 / 3.0 << QStringLiteral("0.333333333333333");
+    QTest::newRow("negative zero") << -0.0 << QStringLiteral("0");
+}
+
+void TestPlatformCore::formatsGeneralFloat() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(formatFloat(value), text);
+}
+
+void TestPlatformCore::formatUsesLocaleSeparator() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QString text = formatFloat(-13.7);
+    const double back = toDouble(QStringLiteral("2,5"));
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(text, QStringLiteral("-13,7"));
+    QCOMPARE(back, 2.5);
+}
+
+void TestPlatformCore::conversionsAcceptNumbers() {
+    QCOMPARE(toInt(QStringLiteral("42")), 42);
+    QCOMPARE(toInt(QStringLiteral(" -7")), -7);
+    QCOMPARE(toDouble(QStringLiteral("-27.7")), -27.7);
+}
+
+void TestPlatformCore::conversionsRejectWithStandardText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty int") << QString() << true
+                               << QStringLiteral("'' is not a valid integer value");
+    QTest::newRow("letters int") << QStringLiteral("4a") << true
+                                 << QStringLiteral("'4a' is not a valid integer value");
+    QTest::newRow("too big int") << QStringLiteral("99999999999") << true
+                                 << QStringLiteral("'99999999999' is not a valid integer value");
+    QTest::newRow("letters float") << QStringLiteral("abc") << false
+                                   << QStringLiteral("'abc' is not a valid floating point value");
+    QTest::newRow("not finite") << QStringLiteral("inf") << false
+                                << QStringLiteral("'inf' is not a valid floating point value");
+}
+
+void TestPlatformCore::conversionsRejectWithStandardText() {
+    QFETCH(QString, text);
+    QFETCH(bool, integer);
+    QFETCH(QString, message);
+    try {
+        if (integer)
+            toInt(text);
+        else
+            toDouble(text);
+        QFAIL("no error raised");
+    } catch (const Error& e) {
+        QCOMPARE(e.message(), message);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPlatformCore)
+#include "tst_platform_core.moc"

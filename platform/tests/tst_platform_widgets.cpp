@@ -1,0 +1,292 @@
+#include "platform/effectbutton.h"
+#include "platform/glowlabel.h"
+#include "platform/guard.h"
+#include "platform/messagerecorder.h"
+#include "platform/pageview.h"
+#include "platform/text.h"
+
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace platform;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void hover(QWidget* w, bool in) {
+    if (in) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(w, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+    }
+}
+
+} // namespace
+
+class TestPlatformWidgets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonCarriesItsWords();
+    void buttonFadesQuicklyBothWays_data();
+    void buttonFadesQuicklyBothWays();
+    void disabledButtonIgnoresClicksAndHover();
+    void enterImageLoadsFromFile();
+    void unreadableEnterImageNamesThePath();
+
+    void guardShowsErrorAndSkipsTheRest();
+    void guardPassesSignalArguments();
+    void recorderReplacesTheBoxes();
+
+    void pageInUtf8AndWindows1251_data();
+    void pageInUtf8AndWindows1251();
+    void missingPageShowsOwnErrorPage();
+    void followsLocalLinksOnly();
+    void pageShowsItsPictures();
+
+    void glowLabelKeepsText();
+};
+
+void TestPlatformWidgets::buttonCarriesItsWords() {
+    EffectButton button(QStringLiteral("Теория"));
+    button.setGeometry(0, 0, 169, 57);
+    QCOMPARE(button.accessibleName(), QStringLiteral("Теория"));
+    QCOMPARE(button.words(), QStringLiteral("Теория"));
+    QCOMPARE(button.leaveImage().deviceIndependentSize().toSize(), QSize(169, 57));
+    QCOMPARE(button.enterImage().deviceIndependentSize().toSize(), QSize(169, 57));
+    // The two faces differ, or there would be nothing to fade.
+    QVERIFY(button.leaveImage().toImage() != button.enterImage().toImage());
+}
+
+void TestPlatformWidgets::buttonFadesQuicklyBothWays_data() {
+    QTest::addColumn<int>("steps");
+    QTest::newRow("menu") << 200;
+    QTest::newRow("elsewhere") << 300;
+}
+
+void TestPlatformWidgets::buttonFadesQuicklyBothWays() {
+    QFETCH(int, steps);
+    QWidget window;
+    auto* button = new EffectButton(QStringLiteral("Далее"), &window);
+    button->setGeometry(10, 10, 89, 33);
+    button->setInterval(steps);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QElapsedTimer clock;
+    clock.start();
+    hover(button, true);
+    QTRY_VERIFY_WITH_TIMEOUT(button->blend() > 0.0 && button->blend() < 1.0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->blend(), 1.0, 2000);
+    // A fade, not a jump, and not one of seconds.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    hover(button, false);
+    QTRY_COMPARE_WITH_TIMEOUT(button->blend(), 0.0, 2000);
+}
+
+void TestPlatformWidgets::disabledButtonIgnoresClicksAndHover() {
+    QWidget window;
+    auto* button = new EffectButton(QStringLiteral("Ответ"), &window);
+    button->setGeometry(0, 0, 89, 33);
+    window.show();
+    int clicks = 0;
+    connect(button, &EffectButton::clicked, [&] { ++clicks; });
+    button->setEnabled(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    hover(button, true);
+    QTest::qWait(50);
+    QCOMPARE(clicks, 0);
+    QCOMPARE(button->blend(), 0.0);
+    button->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+}
+
+void TestPlatformWidgets::enterImageLoadsFromFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vv3.bmp"));
+    QImage picture(169, 57, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(path, "BMP"));
+
+    EffectButton button(QStringLiteral("Введение"));
+    button.setGeometry(0, 0, 169, 57);
+    button.loadEnterImage(path);
+    QCOMPARE(button.enterImage().size(), QSize(169, 57));
+    QCOMPARE(button.enterImage().toImage().pixelColor(80, 30), QColor(Qt::green));
+    // The normal face stays, also after a resize redraws faces.
+    button.resize(170, 57);
+    QCOMPARE(button.enterImage().toImage().pixelColor(80, 30), QColor(Qt::green));
+    QVERIFY(!button.leaveImage().isNull());
+}
+
+void TestPlatformWidgets::unreadableEnterImageNamesThePath() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("Рисунки/Button/z2.3.bmp"));
+    const QString garbage = dir.filePath(QStringLiteral("broken.bmp"));
+    writeFile(garbage, "not a picture");
+    EffectButton button(QStringLiteral("Теория"));
+    button.setGeometry(0, 0, 169, 57);
+    const QImage before = button.enterImage().toImage();
+    for (const QString& path : {missing, garbage}) {
+        try {
+            button.loadEnterImage(path);
+            QFAIL("no error raised");
+        } catch (const Error& e) {
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        }
+    }
+    QCOMPARE(button.enterImage().toImage(), before);
+}
+
+void TestPlatformWidgets::guardShowsErrorAndSkipsTheRest() {
+    MessageRecorder messages;
+    QPushButton button;
+    bool after = false;
+    QObject::connect(&button, &QPushButton::clicked, guarded([&] {
+        throwFileError(ENOENT);
+        after = true;
+    }));
+    button.click(); // would abort the test if the exception crossed Qt's frames
+    QVERIFY(!after);
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
+    QCOMPARE(messages.messages()[0].text, QStringLiteral("File not found"));
+}
+
+void TestPlatformWidgets::guardPassesSignalArguments() {
+    MessageRecorder messages;
+    QPushButton button;
+    button.setCheckable(true);
+    bool seen = false;
+    QObject::connect(&button, &QPushButton::toggled, guarded([&](bool on) { seen = on; }));
+    button.click();
+    QVERIFY(seen);
+    QVERIFY(messages.messages().isEmpty());
+}
+
+void TestPlatformWidgets::recorderReplacesTheBoxes() {
+    setApplicationTitle(QStringLiteral("Маком-МХ"));
+    MessageRecorder messages;
+    showSystemMessage(QStringLiteral("Результат"), QStringLiteral("Верно!"));
+    showMessage(QStringLiteral("Выберете шлейф"));
+    showError(QStringLiteral("File access denied"));
+    const auto& m = messages.messages();
+    QCOMPARE(m.size(), 3);
+    QCOMPARE(m[0].kind, MessageRecorder::Kind::System);
+    QCOMPARE(m[0].caption, QStringLiteral("Результат"));
+    QCOMPARE(m[1].kind, MessageRecorder::Kind::Plain);
+    QCOMPARE(m[1].caption, QStringLiteral("Маком-МХ"));
+    QCOMPARE(m[2].kind, MessageRecorder::Kind::Error);
+}
+
+void TestPlatformWidgets::pageInUtf8AndWindows1251_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QString body = QStringLiteral("<h1>Шлейф «E1» — проверка</h1>");
+    QTest::newRow("utf-8 declared")
+        << (QByteArray("<html><head><meta http-equiv=\"Content-Type\" "
+                       "content=\"text/html; charset=utf-8\"></head><body>") +
+            body.toUtf8() + "</body></html>");
+    QTest::newRow("windows-1251 declared")
+        << (QByteArray("<html><head><meta http-equiv=\"Content-Type\" "
+                       "content=\"text/html; charset=windows-1251\"></head><body>") +
+            toWindows1251(body) + "</body></html>");
+    QTest::newRow("windows-1251 undeclared")
+        << (QByteArray("<html><body>") + toWindows1251(body) + "</body></html>");
+    QTest::newRow("utf-8 undeclared")
+        << (QByteArray("<html><body>") + body.toUtf8() + "</body></html>");
+    QTest::newRow("html5 meta") << (QByteArray(
+                                        "<html><head><meta charset=\"cp1251\"></head><body>") +
+                                    toWindows1251(body) + "</body></html>");
+}
+
+void TestPlatformWidgets::pageInUtf8AndWindows1251() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    writeFile(path, bytes);
+    PageView view;
+    view.navigate(path);
+    QVERIFY(!view.showsErrorPage());
+    QCOMPARE(view.toPlainText().trimmed(), QStringLiteral("Шлейф «E1» — проверка"));
+}
+
+void TestPlatformWidgets::missingPageShowsOwnErrorPage() {
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("html/metod.htm"));
+    PageView view;
+    view.navigate(path);
+    QVERIFY(view.showsErrorPage());
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Страница не найдена")));
+    QVERIFY(view.toPlainText().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(view.currentPath(), path);
+    QVERIFY(messages.messages().isEmpty());
+    // A folder where the page should be is no page either.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("html/metod.htm")));
+    view.navigate(path);
+    QVERIFY(view.showsErrorPage());
+}
+
+void TestPlatformWidgets::followsLocalLinksOnly() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.htm")),
+              "<html><body><a href=\"b.htm\">B</a> <a href=\"http://example.org/\">web</a>"
+              "</body></html>");
+    writeFile(dir.filePath(QStringLiteral("b.htm")), "<html><body>page B</body></html>");
+    PageView view;
+    view.navigate(dir.filePath(QStringLiteral("a.htm")));
+    Q_EMIT view.anchorClicked(QUrl(QStringLiteral("b.htm")));
+    QCOMPARE(view.toPlainText().trimmed(), QStringLiteral("page B"));
+    QCOMPARE(QFileInfo(view.currentPath()).fileName(), QStringLiteral("b.htm"));
+
+    view.navigate(dir.filePath(QStringLiteral("a.htm")));
+    const QString before = view.toPlainText();
+    Q_EMIT view.anchorClicked(QUrl(QStringLiteral("http://example.org/")));
+    QCOMPARE(view.toPlainText(), before);
+    QVERIFY(view.loadResource(QTextDocument::ImageResource,
+                              QUrl(QStringLiteral("http://example.org/a.png")))
+                .isNull());
+}
+
+void TestPlatformWidgets::pageShowsItsPictures() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Рисунки")));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("Рисунки/S1.jpg")), "JPG"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("html")));
+    // Written on a case-blind system: the folder's case differs.
+    writeFile(dir.filePath(QStringLiteral("html/p.htm")),
+              QStringLiteral("<html><body><img src=\"../рисунки/S1.jpg\"></body></html>").toUtf8());
+    PageView view;
+    view.resize(300, 200);
+    view.navigate(dir.filePath(QStringLiteral("html/p.htm")));
+    const QUrl url = view.source().resolved(QUrl(QStringLiteral("../рисунки/S1.jpg")));
+    const QVariant image = view.loadResource(QTextDocument::ImageResource, url);
+    QVERIFY(!image.isNull());
+    QImage loaded;
+    QVERIFY(loaded.loadFromData(image.toByteArray()));
+    QCOMPARE(loaded.size(), QSize(30, 20));
+}
+
+void TestPlatformWidgets::glowLabelKeepsText() {
+    GlowLabel label(QStringLiteral("1. Установите шлейф"));
+    QCOMPARE(label.text(), QStringLiteral("1. Установите шлейф"));
+    QVERIFY(label.graphicsEffect() != nullptr);
+}
+
+QTEST_MAIN(TestPlatformWidgets)
+#include "tst_platform_widgets.moc"
