@@ -104,7 +104,8 @@ QPixmap EffectButton::drawFace(const QSize& size, const QString& words, FaceKind
     QFont font = p.font();
     font.setBold(true);
     const bool symbol = words.size() <= 2;
-    int pixels = symbol ? qMax(8, int(size.height() * 0.6)) : qMin(16, int(size.height() * 0.45));
+    int pixels = symbol ? qMax(8, int(size.height() * 0.6))
+                        : qMin(size.height() >= 70 ? 22 : 16, int(size.height() * 0.45));
     const QRectF room = plate.adjusted(6, 2, -6, -2);
     for (; pixels > 7; --pixels) {
         font.setPixelSize(pixels);

@@ -1,5 +1,6 @@
 #include "glowlabel.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 
 namespace platform {
@@ -26,6 +27,19 @@ QLabel* boldLabel(const QString& text, int pixelSize, const QColor& colour, QWid
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
+}
+
+void fitText(QLabel* label) {
+    QFont font = label->font();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect box = label->contentsRect();
+    for (int pixels = font.pixelSize(); pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QRect need = QFontMetrics(font).boundingRect(box, flags, label->text());
+        if (need.width() <= box.width() && need.height() <= box.height())
+            break;
+    }
+    label->setFont(font);
 }
 
 } // namespace platform

@@ -21,4 +21,8 @@ private:
 // A plain bold label (titles, question texts): transparent, words as given.
 QLabel* boldLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent);
 
+// Shrinks a word-wrapped label's font from its designed size until its text fits the
+// label's box: designed sizes assume a narrower face than this system may have.
+void fitText(QLabel* label);
+
 } // namespace platform

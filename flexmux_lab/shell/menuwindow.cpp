@@ -131,6 +131,7 @@ void MenuWindow::buildTitlePanel(QWidget* stage) {
     title->setGeometry(128, 96, 609, 105);
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignCenter);
+    platform::fitText(title);
 
     picture(QStringLiteral(":/menu/logo.png"), {352, 8, 209, 73}, m_titlePanel);
 
