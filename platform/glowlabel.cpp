@@ -33,11 +33,20 @@ void fitText(QLabel* label) {
     QFont font = label->font();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect box = label->contentsRect();
-    for (int pixels = font.pixelSize(); pixels > 8; --pixels) {
+    auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
         const QRect need = QFontMetrics(font).boundingRect(box, flags, label->text());
-        if (need.width() <= box.width() && need.height() <= box.height())
-            break;
+        return need.width() <= box.width() && need.height() <= box.height();
+    };
+    // Each size tried loads a font of its own, so search rather than step.
+    int lo = 8;
+    int hi = font.pixelSize();
+    if (!fits(hi)) {
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        font.setPixelSize(lo);
     }
     label->setFont(font);
 }

@@ -167,8 +167,6 @@ void MenuWindow::buildTitlePanel(QWidget* stage) {
 
 void MenuWindow::buildHelpPanel(QWidget* stage) {
     m_helpPanel = panel("Panel3", {160, 88, 521, 393}, Qt::white, stage);
-    picture(QStringLiteral(":/menu/help.png"), {0, 0, 521, 393}, m_helpPanel);
-    picture(QStringLiteral(":/menu/logo.png"), {156, 12, 209, 73}, m_helpPanel);
 
     const std::array<const char*, 4> credits{
         "Работу выполнили: студенты кафедры многоканальной электросвязи",
@@ -192,9 +190,6 @@ void MenuWindow::buildHelpPanel(QWidget* stage) {
         makeButton("EffectButton9", QStringLiteral("Назад"), {408, 96, 89, 33}, m_helpPanel);
 
     m_literaturePanel = panel("Panel2", {24, 136, 473, 249}, Qt::white, m_helpPanel);
-    m_literature = new platform::PageView(m_literaturePanel);
-    m_literature->setObjectName(QStringLiteral("WebBrowser1"));
-    m_literature->setGeometry(0, 0, 473, 249);
     m_literaturePanel->hide();
 
     connect(literature, &EffectButton::clicked, this, guarded([this] {

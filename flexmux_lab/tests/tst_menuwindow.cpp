@@ -162,7 +162,6 @@ void TestMenuWindow::everyNamedControlExists() {
         QCOMPARE(control<QLineEdit>(&menu, edit)->size(), QSize(169, 21));
         QVERIFY(control<QLineEdit>(&menu, edit)->text().isEmpty());
     }
-    QVERIFY(control<platform::PageView>(&menu, "WebBrowser1"));
     QVERIFY(control(&menu, "Image1")->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(control(&menu, "EffectButton1")->accessibleName(), QStringLiteral("Введение"));
 }
@@ -234,9 +233,11 @@ void TestMenuWindow::helpCaptionLiteratureAndCredits() {
     Course course;
     MenuWindow& menu = course.menu();
     registerWith(menu, QString(), QString(), QString());
-    auto* browser = control<platform::PageView>(&menu, "WebBrowser1");
 
     click(&menu, "EffectButton6");
+    auto* browser = control<platform::PageView>(&menu, "WebBrowser1");
+    QCOMPARE(browser->parentWidget(), control(&menu, "Panel2"));
+    QCOMPARE(browser->geometry(), QRect(0, 0, 473, 249));
     QCOMPARE(menu.windowTitle(), QStringLiteral("Помощь"));
     QVERIFY(control(&menu, "Panel3")->isVisible());
     QVERIFY(!control(&menu, "Panel2")->isVisible());
