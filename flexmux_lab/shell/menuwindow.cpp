@@ -169,9 +169,9 @@ void MenuWindow::buildHelpPanel(QWidget* stage) {
     m_helpPanel = panel("Panel3", {160, 88, 521, 393}, Qt::white, stage);
 
     const std::array<const char*, 4> credits{
-        "Работу выполнили: студенты кафедры многоканальной электросвязи",
+        "Разработали: студенты кафедры систем передачи",
         "Руководитель: преподаватель кафедры",
-        "Учебная лаборатория систем передачи",
+        "Учебная лаборатория многоканальной связи",
         "2026 год",
     };
     for (int i = 0; i < 4; ++i) {
@@ -180,6 +180,7 @@ void MenuWindow::buildHelpPanel(QWidget* stage) {
         line->setObjectName(QStringLiteral("Credit%1").arg(i + 1));
         line->setGeometry(24, 170 + 44 * i, 473, 24);
         line->setAlignment(Qt::AlignCenter);
+        platform::fitText(line);
     }
 
     auto* literature =
@@ -209,6 +210,16 @@ void MenuWindow::registerStudent() {
 }
 
 void MenuWindow::openHelp() {
+    // The panel's pictures and browser are made when first wanted: most students never
+    // open help, and start-up need not wait for them.
+    if (!m_literature) {
+        picture(QStringLiteral(":/menu/help.png"), {0, 0, 521, 393}, m_helpPanel)->lower();
+        picture(QStringLiteral(":/menu/logo.png"), {156, 12, 209, 73}, m_helpPanel)
+            ->stackUnder(m_literaturePanel);
+        m_literature = new platform::PageView(m_literaturePanel);
+        m_literature->setObjectName(QStringLiteral("WebBrowser1"));
+        m_literature->setGeometry(0, 0, 473, 249);
+    }
     m_helpPanel->show();
     m_helpPanel->raise();
     setWindowTitle(QStringLiteral("Помощь"));
