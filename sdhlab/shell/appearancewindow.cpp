@@ -1,0 +1,39 @@
+#include "shell/appearancewindow.h"
+
+#include <QLabel>
+
+AppearanceWindow::AppearanceWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("AppearanceWindow"));
+    setWindowTitle(QStringLiteral("Внешний вид мультиплексора"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Picture"));
+    m_picture->setPixmap(QPixmap(QStringLiteral(":/lab/subrack.jpg")));
+    m_picture->setScaledContents(true);
+    m_picture->setGeometry(0, 0, 401, 217);
+
+    resize(402, 220);
+    move(444, 68);
+}
+
+void AppearanceWindow::showAppearance(QWidget* owner) {
+    if (owner && parentWidget() != owner) {
+        const QPoint place = pos();
+        setParent(owner, windowFlags());
+        move(place);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void AppearanceWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize outer = frameGeometry().size();
+    m_picture->resize(outer.width(), std::max(0, outer.height() - 20));
+}

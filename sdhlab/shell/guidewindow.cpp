@@ -1,0 +1,50 @@
+#include "shell/guidewindow.h"
+
+#include "platform/pageview.h"
+#include "platform/paths.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// The system's scroll-bar colour, seen around the page.
+const QColor ScrollBarColour(0xc8, 0xc8, 0xc8);
+
+} // namespace
+
+GuideWindow::GuideWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("GuideWindow"));
+    setWindowTitle(QStringLiteral("Методические указания"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ScrollBarColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_browser = new platform::PageView(this);
+    m_browser->setObjectName(QStringLiteral("Browser"));
+    m_browser->setGeometry(0, 0, 1001, 687);
+
+    // The restored size, centred; the window opens maximised.
+    resize(1003, 692);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        move(desktop->availableGeometry().center() - rect().center());
+    setWindowState(Qt::WindowMaximized);
+
+    m_browser->navigate(platform::workingPath(QStringLiteral("\\html\\metod.htm")));
+}
+
+void GuideWindow::showGuide() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void GuideWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize outer = frameGeometry().size();
+    m_browser->resize(std::max(0, outer.width() - 10), std::max(0, outer.height() - 23));
+}

@@ -1,0 +1,28 @@
+#include "shell/lab.h"
+
+#include "platform/guard.h"
+#include "shell/appearancewindow.h"
+#include "shell/guidewindow.h"
+#include "shell/labmenuwindow.h"
+
+#include <QApplication>
+
+Lab::Lab() {
+    // Only the menu ends the program: windows that hide on close, or the menu hidden behind
+    // another window, must not end it on the way.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    m_menu = std::make_unique<LabMenuWindow>();
+    m_guide = std::make_unique<GuideWindow>();
+    m_appearance = std::make_unique<AppearanceWindow>();
+
+    QObject::connect(m_menu.get(), &LabMenuWindow::instructionsRequested, m_guide.get(),
+                     platform::guarded([this] { m_guide->showGuide(); }));
+    // The program ends with its main window, whatever other window is still open.
+    QObject::connect(
+        m_menu.get(), &LabMenuWindow::closed, qApp, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
+    m_menu->show();
+}
+
+Lab::~Lab() = default;

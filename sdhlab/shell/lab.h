@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+class AppearanceWindow;
+class GuideWindow;
+class LabMenuWindow;
+
+// The lab's start-up: creates every window once, in the lab's order (the menu first, as
+// the main window), wires them together and shows the menu. The program ends when the
+// menu closes.
+class Lab {
+public:
+    Lab();
+    ~Lab();
+    Lab(const Lab&) = delete;
+    Lab& operator=(const Lab&) = delete;
+
+    LabMenuWindow& menu() { return *m_menu; }
+    GuideWindow& guide() { return *m_guide; }
+    AppearanceWindow& appearance() { return *m_appearance; }
+
+private:
+    // In the order of creation; they are destroyed in reverse, so a window made later,
+    // which may be owned for a while by an earlier one, goes first.
+    std::unique_ptr<LabMenuWindow> m_menu;
+    std::unique_ptr<GuideWindow> m_guide;
+    std::unique_ptr<AppearanceWindow> m_appearance;
+};

@@ -1,0 +1,201 @@
+#include "shell/labmenuwindow.h"
+
+#include "platform/guard.h"
+
+#include <array>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+using platform::guarded;
+
+namespace {
+
+// The system's scroll-bar colour, the menu's background.
+const QColor ScrollBarColour(0xc8, 0xc8, 0xc8);
+
+enum class Role { Instructions, Admission, Emulator, Scheme, Exit };
+
+struct ButtonRow {
+    Role role;
+    const char* name;
+    const char* caption;
+    int y;
+};
+
+const std::array<ButtonRow, 5> ButtonRows{{
+    {Role::Instructions, "InstructionsButton", "Методические указания", 216},
+    {Role::Admission, "AdmissionButton", "Допуск", 272},
+    {Role::Emulator, "EmulatorButton", "Эмулятор конфигуратора мультиплексора 1641 SM", 328},
+    {Role::Scheme, "SchemeButton", "Структурная схема соединений в мультиплексоре", 384},
+    {Role::Exit, "ExitButton", "Выход", 488},
+}};
+
+// The caption split at the blank that gives the two most even lines.
+QString twoLines(const QString& caption, const QFontMetrics& metrics) {
+    QString best = caption;
+    int widest = metrics.horizontalAdvance(caption);
+    for (qsizetype i = caption.indexOf(QLatin1Char(' ')); i >= 0;
+         i = caption.indexOf(QLatin1Char(' '), i + 1)) {
+        const int width = std::max(metrics.horizontalAdvance(caption.left(i)),
+                                   metrics.horizontalAdvance(caption.mid(i + 1)));
+        if (width < widest) {
+            widest = width;
+            best = caption.left(i) + QLatin1Char('\n') + caption.mid(i + 1);
+        }
+    }
+    return best;
+}
+
+// A standard push button whose caption is drawn on two lines, always or only when one line
+// would not fit the button (a wider system font); text() stays the caption.
+class WrappingButton : public QPushButton {
+public:
+    WrappingButton(const QString& caption, bool alwaysTwoLines, QWidget* parent)
+        : QPushButton(caption, parent)
+        , m_alwaysTwoLines(alwaysTwoLines) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const int room = option.rect.width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin);
+        const bool wrap = m_alwaysTwoLines || fontMetrics().horizontalAdvance(caption) > room;
+        option.text = wrap ? twoLines(caption, fontMetrics()) : caption;
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
+private:
+    bool m_alwaysTwoLines;
+};
+
+// The right edge of the button column, which the title does not pass.
+const int ColumnRight = 547 + 307;
+
+QLabel* titleLabel(const char* name, const QString& text, QPoint place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    font.setPixelSize(18);
+    // Where none of Arial's stand-ins is installed, the font used instead may run wider:
+    // condensed, it keeps the title within the window.
+    const int room = ColumnRight - place.x();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    // Hinting keeps the width from shrinking in proportion, hence the steps after the guess.
+    for (int stretch = 100 * room / width; width > room && stretch >= 50; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    label->setFont(font);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+LabMenuWindow::LabMenuWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("LabMenuWindow"));
+    setWindowTitle(QStringLiteral("Лабораторная работа \"Изучение мультиплексора 1641SM\""));
+    setFixedSize(863, 697);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ScrollBarColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        move(desktop->availableGeometry().center() - rect().center());
+
+    // Made before the picture, so that the picture covers it.
+    m_variant = new QLabel(this);
+    m_variant->setObjectName(QStringLiteral("VariantLabel"));
+    m_variant->setGeometry(440, 16, 32, 13);
+
+    auto* rack = new QLabel(this);
+    rack->setObjectName(QStringLiteral("RackPicture"));
+    rack->setPixmap(QPixmap(QStringLiteral(":/lab/rack.jpg")));
+    rack->setScaledContents(true);
+    rack->setGeometry(8, 8, 513, 681);
+
+    titleLabel("TitleLabel1", QStringLiteral("Лабораторная работа "), {609, 48}, this);
+    titleLabel("TitleLabel2", QStringLiteral("\"Изучение мультиплексора 1641SM\""), {544, 80},
+               this);
+
+    for (const ButtonRow& row : ButtonRows) {
+        const QString caption = QString::fromUtf8(row.caption);
+        QPushButton* button = new WrappingButton(caption, row.role == Role::Scheme, this);
+        button->setObjectName(QLatin1String(row.name));
+        button->setGeometry(547, row.y, 307, 50);
+        switch (row.role) {
+        case Role::Instructions:
+            connect(button, &QPushButton::clicked, this,
+                    guarded([this] { Q_EMIT instructionsRequested(); }));
+            break;
+        case Role::Admission:
+            connect(button, &QPushButton::clicked, this, guarded([this] {
+                        Q_EMIT admissionRequested();
+                        if (isSignalConnected(
+                                QMetaMethod::fromSignal(&LabMenuWindow::admissionRequested)))
+                            hide();
+                    }));
+            break;
+        case Role::Emulator:
+            m_emulator = button;
+            connect(button, &QPushButton::clicked, this, guarded([this] {
+                        Q_EMIT emulatorRequested();
+                        if (isSignalConnected(
+                                QMetaMethod::fromSignal(&LabMenuWindow::emulatorRequested)))
+                            hide();
+                        m_scheme->setEnabled(true);
+                    }));
+            break;
+        case Role::Scheme:
+            m_scheme = button;
+            connect(button, &QPushButton::clicked, this,
+                    guarded([this] { Q_EMIT schemeRequested(); }));
+            break;
+        case Role::Exit:
+            connect(button, &QPushButton::clicked, this, guarded([this] { close(); }));
+            break;
+        }
+    }
+
+    // Creation set-up: the lab starts with the admission test not passed.
+    m_emulator->setEnabled(false);
+    m_scheme->setEnabled(false);
+}
+
+void LabMenuWindow::enableEmulator() {
+    m_emulator->setEnabled(true);
+}
+
+void LabMenuWindow::setVariantText(const QString& text) {
+    m_variant->setText(text);
+    m_variant->adjustSize();
+}
+
+void LabMenuWindow::showMenu() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void LabMenuWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
+}

@@ -1,0 +1,412 @@
+#include "platform/messagerecorder.h"
+#include "platform/pageview.h"
+#include "shell/appearancewindow.h"
+#include "shell/guidewindow.h"
+#include "shell/lab.h"
+#include "shell/labmenuwindow.h"
+
+#include <functional>
+#include <map>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <class T = QWidget> T* child(QWidget& root, const char* name) {
+    return root.findChild<T*>(QLatin1String(name));
+}
+
+QPushButton* button(LabMenuWindow& menu, const char* name) {
+    return child<QPushButton>(menu, name);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QList<QWidget*> windowsNamed(const char* name) {
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            found << w;
+    return found;
+}
+
+// Runs the test with `folder` as the working directory, as if the lab were started there.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const QString& folder)
+        : m_previous(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    QString m_previous;
+};
+
+} // namespace
+
+class TestLabMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuWindowAsDesigned();
+    void buttonsAtTheirPlaces_data();
+    void buttonsAtTheirPlaces();
+    void variantLabelLiesBeneathThePicture();
+
+    void gateMovesOnlyByItsCalls_data();
+    void gateMovesOnlyByItsCalls();
+    void stageButtonsHandOverTheMenu();
+
+    void instructionsOpenOneWindowAndKeepItsPage();
+    void missingPageStillShowsTheMenu();
+    void resizeRules_data();
+    void resizeRules();
+    void appearanceWindow();
+
+    void closingTheMenuEndsTheProgram_data();
+    void closingTheMenuEndsTheProgram();
+
+private:
+    platform::MessageRecorder m_messages;
+};
+
+void TestLabMenu::menuWindowAsDesigned() {
+    const QString title = QCoreApplication::applicationName();
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    QCOMPARE(QCoreApplication::applicationName(), title); // no title of its own
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.objectName(), QStringLiteral("LabMenuWindow"));
+    QCOMPARE(menu.windowTitle(),
+             QStringLiteral("Лабораторная работа \"Изучение мультиплексора 1641SM\""));
+    QCOMPARE(menu.minimumSize(), QSize(863, 697));
+    QCOMPARE(menu.maximumSize(), QSize(863, 697));
+    QCOMPARE(menu.size(), QSize(863, 697));
+    const Qt::WindowFlags flags = menu.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // Centred on the desktop, give or take the frame's thickness.
+    const QPoint offset = menu.frameGeometry().center() -
+                          QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+
+    auto* rack = child<QLabel>(menu, "RackPicture");
+    QVERIFY(rack);
+    QCOMPARE(rack->geometry(), QRect(8, 8, 513, 681));
+    QVERIFY(rack->hasScaledContents());
+    QCOMPARE(rack->pixmap().size(), QSize(488, 653));
+
+    const struct {
+        const char* name;
+        const char* text;
+        QPoint place;
+    } titles[] = {{"TitleLabel1", "Лабораторная работа ", {609, 48}},
+                  {"TitleLabel2", "\"Изучение мультиплексора 1641SM\"", {544, 80}}};
+    for (const auto& t : titles) {
+        auto* label = child<QLabel>(menu, t.name);
+        QVERIFY2(label, t.name);
+        QCOMPARE(label->text(), QString::fromUtf8(t.text));
+        QCOMPARE(label->pos(), t.place);
+        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label->font().pixelSize(), 18);
+        // Whole, and no further right than the button column beneath it.
+        QVERIFY(label->geometry().right() < 547 + 307);
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+}
+
+void TestLabMenu::buttonsAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("y");
+    QTest::newRow("instructions") << "InstructionsButton"
+                                  << "Методические указания" << 216;
+    QTest::newRow("admission") << "AdmissionButton"
+                               << "Допуск" << 272;
+    QTest::newRow("emulator") << "EmulatorButton"
+                              << "Эмулятор конфигуратора мультиплексора 1641 SM" << 328;
+    QTest::newRow("scheme") << "SchemeButton"
+                            << "Структурная схема соединений в мультиплексоре" << 384;
+    QTest::newRow("exit") << "ExitButton"
+                          << "Выход" << 488;
+}
+
+void TestLabMenu::buttonsAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, y);
+    Lab lab;
+    auto* b = lab.menu().findChild<QPushButton*>(name);
+    QVERIFY(b);
+    QCOMPARE(b->text(), caption);
+    QCOMPARE(b->geometry(), QRect(547, y, 307, 50));
+    QVERIFY(b->isVisible());
+}
+
+void TestLabMenu::variantLabelLiesBeneathThePicture() {
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    auto* variant = child<QLabel>(menu, "VariantLabel");
+    auto* rack = child<QLabel>(menu, "RackPicture");
+    QVERIFY(variant && rack);
+    menu.setVariantText(QStringLiteral("2"));
+    QCOMPARE(variant->text(), QStringLiteral("2"));
+    QCOMPARE(variant->pos(), QPoint(440, 16));
+    QVERIFY(variant->isVisible());
+    // Present, but the picture is what lies on top at its place.
+    QVERIFY(rack->geometry().contains(variant->geometry()));
+    QCOMPARE(menu.childAt(variant->geometry().center()), rack);
+    QVERIFY(menu.children().indexOf(variant) < menu.children().indexOf(rack));
+}
+
+void TestLabMenu::gateMovesOnlyByItsCalls_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("emulator");
+    QTest::addColumn<bool>("scheme");
+    const QStringList others{"instructions", "admission", "emulator",    "scheme",
+                             "variant",      "show",      "guide closed"};
+    QTest::newRow("start") << QStringList() << false << false;
+    QTest::newRow("not admitted, everything else") << others << false << false;
+    QTest::newRow("admitted") << QStringList{"admit"} << true << false;
+    QTest::newRow("admitted, everything but the emulator")
+        << QStringList{"admit",  "admit",   "instructions", "admission",
+                       "scheme", "variant", "show",         "guide closed"}
+        << true << false;
+    QTest::newRow("emulator entered") << QStringList{"admit", "emulator"} << true << true;
+    QTest::newRow("entered, back at the menu")
+        << (QStringList{"admit", "emulator"} << others << QStringList{"admit"}) << true << true;
+}
+
+void TestLabMenu::gateMovesOnlyByItsCalls() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, emulator);
+    QFETCH(bool, scheme);
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    const std::map<QString, std::function<void()>> actions{
+        {"instructions",
+         [&] { QTest::mouseClick(button(menu, "InstructionsButton"), Qt::LeftButton); }},
+        {"admission", [&] { QTest::mouseClick(button(menu, "AdmissionButton"), Qt::LeftButton); }},
+        {"emulator", [&] { QTest::mouseClick(button(menu, "EmulatorButton"), Qt::LeftButton); }},
+        {"scheme", [&] { QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton); }},
+        {"variant", [&] { menu.setVariantText(QStringLiteral("1")); }},
+        {"show", [&] { menu.showMenu(); }},
+        {"guide closed", [&] { lab.guide().close(); }},
+        {"admit", [&] { menu.enableEmulator(); }},
+    };
+    for (const QString& step : steps) {
+        QVERIFY2(actions.count(step), qPrintable(step));
+        actions.at(step)();
+    }
+    QCOMPARE(button(menu, "EmulatorButton")->isEnabled(), emulator);
+    QCOMPARE(button(menu, "SchemeButton")->isEnabled(), scheme);
+    for (const char* always : {"InstructionsButton", "AdmissionButton", "ExitButton"})
+        QVERIFY2(button(menu, always)->isEnabled(), always);
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestLabMenu::stageButtonsHandOverTheMenu() {
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    QWidget stage; // stands in for the admission, stations and scheme windows
+    QStringList seen;
+    auto open = [&](const char* what) {
+        return [&, what] {
+            // The stage's window is shown while the menu is still up.
+            seen << QLatin1String(what) +
+                        (menu.isVisible() ? QLatin1String(" over menu") : QLatin1String(" alone"));
+            stage.show();
+        };
+    };
+    connect(&menu, &LabMenuWindow::admissionRequested, &stage, open("admission"));
+    connect(&menu, &LabMenuWindow::emulatorRequested, &stage, open("emulator"));
+    connect(&menu, &LabMenuWindow::schemeRequested, &stage, open("scheme"));
+
+    QTest::mouseClick(button(menu, "AdmissionButton"), Qt::LeftButton);
+    QVERIFY(menu.isHidden());
+    menu.showMenu();
+    QVERIFY(menu.isVisible());
+
+    menu.enableEmulator();
+    QTest::mouseClick(button(menu, "EmulatorButton"), Qt::LeftButton);
+    QVERIFY(menu.isHidden());
+    QVERIFY(button(menu, "SchemeButton")->isEnabled());
+    menu.showMenu();
+
+    // The configuration check runs over the menu, which stays up.
+    QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton);
+    QVERIFY(menu.isVisible());
+    QCOMPARE(seen, (QStringList{"admission over menu", "emulator over menu", "scheme over menu"}));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestLabMenu::instructionsOpenOneWindowAndKeepItsPage() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(folder.filePath(QStringLiteral("html/metod.htm")),
+              "<html><body><p>Порядок работы</p><a href=\"part2.htm\">дальше</a></body></html>");
+    writeFile(folder.filePath(QStringLiteral("html/part2.htm")),
+              "<html><body><p>Часть 2</p></body></html>");
+    WorkingDirectory cwd(folder.path());
+
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    auto* browser = child<platform::PageView>(lab.guide(), "Browser");
+    QVERIFY(browser);
+    QCOMPARE(lab.guide().objectName(), QStringLiteral("GuideWindow"));
+    QCOMPARE(lab.guide().windowTitle(), QStringLiteral("Методические указания"));
+    QVERIFY(lab.guide().isHidden());
+    QCOMPARE(browser->navigationCount(), 1);
+    QVERIFY(!browser->showsErrorPage());
+    QCOMPARE(QFileInfo(browser->currentPath()).canonicalFilePath(),
+             QFileInfo(folder.filePath(QStringLiteral("html/metod.htm"))).canonicalFilePath());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Порядок работы")));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(button(menu, "InstructionsButton"), Qt::LeftButton);
+    QCOMPARE(windowsNamed("GuideWindow").size(), 1);
+    QVERIFY(lab.guide().isVisible());
+    QVERIFY(lab.guide().isMaximized());
+    QVERIFY(menu.isVisible()); // both stay open
+    QCOMPARE(browser->navigationCount(), 1);
+
+    // A link followed inside the page is where the next opening finds it.
+    Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("part2.htm")));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Часть 2")));
+    QPointer<GuideWindow> guide(&lab.guide());
+    guide->close();
+    QVERIFY(guide && guide->isHidden());
+    QVERIFY(menu.isVisible());
+    QTest::mouseClick(button(menu, "InstructionsButton"), Qt::LeftButton);
+    QVERIFY(guide->isVisible());
+    QCOMPARE(browser->navigationCount(), 2);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Часть 2")));
+    QCOMPARE(windowsNamed("GuideWindow").size(), 1);
+}
+
+void TestLabMenu::missingPageStillShowsTheMenu() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WorkingDirectory cwd(folder.path());
+
+    Lab lab;
+    QVERIFY(lab.menu().isVisible());
+    QTest::mouseClick(button(lab.menu(), "InstructionsButton"), Qt::LeftButton);
+    QVERIFY(lab.guide().isVisible());
+    auto* browser = child<platform::PageView>(lab.guide(), "Browser");
+    QVERIFY(browser->showsErrorPage());
+    QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(browser->currentPath())),
+             QDir(folder.path()).filePath(QStringLiteral("html/metod.htm")));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestLabMenu::resizeRules_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("appearance") << "AppearanceWindow"
+                                << "Picture" << QSize(500, 300) << QSize(500, 280);
+    QTest::newRow("appearance, small") << "AppearanceWindow"
+                                       << "Picture" << QSize(150, 90) << QSize(150, 70);
+    QTest::newRow("guide") << "GuideWindow"
+                           << "Browser" << QSize(800, 600) << QSize(790, 577);
+    QTest::newRow("guide, wide") << "GuideWindow"
+                                 << "Browser" << QSize(1200, 400) << QSize(1190, 377);
+}
+
+void TestLabMenu::resizeRules() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QSize, outer);
+    QFETCH(QSize, expected);
+    Lab lab;
+    const QList<QWidget*> found = windowsNamed(qPrintable(window));
+    QCOMPARE(found.size(), 1);
+    QWidget* w = found.first();
+    auto* c = w->findChild<QWidget*>(control);
+    QVERIFY(c);
+    w->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize frame = w->frameGeometry().size() - w->size();
+    w->resize(outer - frame);
+    QTRY_COMPARE(w->frameGeometry().size(), outer);
+    QTRY_COMPARE(c->size(), expected);
+    QCOMPARE(c->pos(), QPoint(0, 0));
+}
+
+void TestLabMenu::appearanceWindow() {
+    QDialog owner; // made before the lab, so it outlives the window it owns for a while
+    Lab lab;
+    AppearanceWindow& appearance = lab.appearance();
+    QCOMPARE(appearance.windowTitle(), QStringLiteral("Внешний вид мультиплексора"));
+    QVERIFY(appearance.isHidden()); // nothing in the menu opens it
+    auto* picture = child<QLabel>(appearance, "Picture");
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().size(), QSize(383, 192));
+    QVERIFY(picture->hasScaledContents());
+
+    appearance.showAppearance();
+    QVERIFY(appearance.isVisible());
+    QVERIFY(lab.menu().isVisible());
+    appearance.close();
+    QVERIFY(appearance.isHidden());
+
+    // Shown from a modal window, it is that window's, so the modal one does not block it.
+    owner.show();
+    appearance.showAppearance(&owner);
+    QVERIFY(appearance.isVisible());
+    QVERIFY(appearance.isWindow());
+    QCOMPARE(appearance.parentWidget(), &owner);
+    QCOMPARE(appearance.windowTitle(), QStringLiteral("Внешний вид мультиплексора"));
+    QCOMPARE(windowsNamed("AppearanceWindow").size(), 1);
+}
+
+void TestLabMenu::closingTheMenuEndsTheProgram_data() {
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("Выход") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestLabMenu::closingTheMenuEndsTheProgram() {
+    QFETCH(bool, byExitButton);
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    // Other windows still open do not keep the program alive.
+    QTest::mouseClick(button(menu, "InstructionsButton"), Qt::LeftButton);
+    lab.appearance().showAppearance();
+
+    QTimer::singleShot(0, &menu, [&] {
+        if (byExitButton)
+            QTest::mouseClick(button(menu, "ExitButton"), Qt::LeftButton);
+        else
+            menu.close();
+    });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(menu.isHidden());
+}
+
+QTEST_MAIN(TestLabMenu)
+#include "tst_labmenu.moc"
