@@ -1,0 +1,395 @@
+// The course's pages and pictures as the program finds them in its laid folder: every file the
+// windows open, the pages' encoding, their links and pictures, the caption strips' size, the
+// spelling of the pages, and the sizes of the pictures.
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// The laid folder is both the program's folder and, as run.sh starts it, its working directory.
+const QString dataFolder = QStringLiteral(FLEXMUX_DATA_DIR);
+const QString wordsFile = QStringLiteral(FLEXMUX_WORDS_FILE);
+
+// Pages shown in the theory's strip under a 721 x 401 picture must fit its 721 x 121 browser.
+constexpr int stripWidth = 721;
+constexpr int stripHeight = 121;
+constexpr int browserFrame = 2; // the browser's frame on each side
+
+enum class Panel { Full, Strip };
+
+struct Page {
+    QString windowsPath; // as the program names it
+    Panel panel;
+};
+
+QList<Page> pages() {
+    return {
+        // program folder + "html\..."
+        {QStringLiteral("html\\Vved1.htm"), Panel::Full},
+        {QStringLiteral("html\\Vved2.htm"), Panel::Full},
+        {QStringLiteral("html\\Vved.htm"), Panel::Full},
+        {QStringLiteral("html\\Sertif.htm"), Panel::Full},
+        {QStringLiteral("html\\lit.htm"), Panel::Full},
+        {QStringLiteral("html\\har.htm"), Panel::Full},
+        // working directory + "\HTML\..."
+        {QStringLiteral("\\HTML\\Tst.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Tsdh.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Tpod.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Tvin.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Tchb.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Tmb.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Tats.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\Ttranz.htm"), Panel::Strip},
+        {QStringLiteral("\\HTML\\24.htm"), Panel::Full},
+    };
+}
+
+// Block names are written with Cyrillic letters; a Latin look-alike makes a different word.
+const QStringList blockNames = {
+    QStringLiteral("Е1"),     QStringLiteral("4Е1"),      QStringLiteral("1Е1"),
+    QStringLiteral("4АК"),    QStringLiteral("8АК"),      QStringLiteral("4АЛ"),
+    QStringLiteral("4СЛУ"),   QStringLiteral("4ТЧ"),      QStringLiteral("4ТЕМ"),
+    QStringLiteral("4С64"),   QStringLiteral("4МБ"),      QStringLiteral("4И15"),
+    QStringLiteral("16КИ"),   QStringLiteral("ЦП-91"),    QStringLiteral("БП24-60"),
+    QStringLiteral("БП-220"), QStringLiteral("Маком-МХ"),
+};
+
+QString resolved(const QString& windowsPath) {
+    return platform::resolvePath(dataFolder, windowsPath);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::unique_ptr<QTextDocument> loadPage(const QString& path) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setBaseUrl(QUrl::fromLocalFile(path));
+    document->setHtml(QString::fromUtf8(readFile(path)));
+    return document;
+}
+
+struct Links {
+    QStringList hrefs;
+    QStringList images;
+    QSet<QString> anchors;
+};
+
+Links linksOf(const QTextDocument& document) {
+    Links links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                links.anchors.insert(name);
+            if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+                !links.hrefs.contains(format.anchorHref()))
+                links.hrefs.append(format.anchorHref());
+            if (format.isImageFormat())
+                links.images.append(format.toImageFormat().name());
+        }
+    }
+    return links;
+}
+
+// The page's words as a reader sees them. A change to or from italics or a sub- or superscript
+// inside a word is notation (Ц<i>n</i>, <i>N</i><sub>ТЧ</sub>), so it separates words here.
+QString readableText(const QTextDocument& document) {
+    QString text = document.metaInformation(QTextDocument::DocumentTitle) + QLatin1Char('\n');
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        bool first = true;
+        QTextCharFormat previous;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!first && (format.fontItalic() != previous.fontItalic() ||
+                           format.verticalAlignment() != previous.verticalAlignment()))
+                text += QLatin1Char(' ');
+            text += it.fragment().text();
+            previous = format;
+            first = false;
+        }
+        text += QLatin1Char('\n');
+    }
+    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
+
+QSet<QString> loadWordList() {
+    QSet<QString> words;
+    const QStringList lines = QString::fromUtf8(readFile(wordsFile)).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QString word = line.trimmed();
+        if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')))
+            words.insert(word);
+    }
+    return words;
+}
+
+bool inWordList(const QSet<QString>& words, const QString& word) {
+    if (words.contains(word))
+        return true;
+    // a listed word may start a sentence
+    QString lowered = word;
+    lowered[0] = lowered[0].toLower();
+    return words.contains(lowered);
+}
+
+QString latinToCyrillic(QString token) {
+    static const QString latin = QStringLiteral("ABCEHKMOPTXYaceopxy");
+    static const QString cyrillic = QStringLiteral("АВСЕНКМОРТХУасеорху");
+    for (QChar& c : token) {
+        const qsizetype i = latin.indexOf(c);
+        if (i >= 0)
+            c = cyrillic.at(i);
+    }
+    return token;
+}
+
+// The first word of the text in which hunspell's `part` stands as a whole run of letters
+// ("E" comes from "4E1", not from "3U84TE"), to show where it came from.
+QString wordAround(const QString& text, const QString& part) {
+    static const QRegularExpression word(QStringLiteral("\\w+(?:-\\w+)*"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression letters(QStringLiteral("\\p{L}+"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured();
+        for (auto run = letters.globalMatch(found); run.hasNext();) {
+            if (run.next().captured() == part)
+                return found;
+        }
+    }
+    return part;
+}
+
+void addPageRows(bool stripsOnly = false) {
+    QTest::addColumn<QString>("windowsPath");
+    for (const Page& page : pages()) {
+        if (stripsOnly && page.panel != Panel::Strip)
+            continue;
+        QTest::newRow(qPrintable(page.windowsPath)) << page.windowsPath;
+    }
+}
+
+} // namespace
+
+class TestFlexmuxData : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageIsFound_data() { addPageRows(); }
+    void pageIsFound();
+    void pageIsUtf8WithItsCharset_data() { addPageRows(); }
+    void pageIsUtf8WithItsCharset();
+    void pageLinksAndPicturesExist_data() { addPageRows(); }
+    void pageLinksAndPicturesExist();
+    void stripPageFitsWithoutScrolling_data() { addPageRows(true); }
+    void stripPageFitsWithoutScrolling();
+    void pageIsSpelledRight_data() { addPageRows(); }
+    void pageIsSpelledRight();
+    void pictureLoadsAtItsSize_data();
+    void pictureLoadsAtItsSize();
+};
+
+void TestFlexmuxData::pageIsFound() {
+    QFETCH(QString, windowsPath);
+    const QString path = resolved(windowsPath);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("not found: %1").arg(path)));
+}
+
+void TestFlexmuxData::pageIsUtf8WithItsCharset() {
+    QFETCH(QString, windowsPath);
+    const QByteArray bytes = readFile(resolved(windowsPath));
+    QVERIFY2(!bytes.isEmpty(), "page missing or empty");
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    QVERIFY2(!utf8.hasError(), "not well-formed UTF-8");
+
+    // The browser picks the decoding from this line, so it must be in the head.
+    static const QRegularExpression meta(
+        QStringLiteral("<meta\\s+http-equiv\\s*=\\s*\"Content-Type\"\\s+"
+                       "content\\s*=\\s*\"text/html;\\s*charset=utf-8\"\\s*/?>"),
+        QRegularExpression::CaseInsensitiveOption);
+    const qsizetype headEnd = text.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    QVERIFY2(headEnd > 0, "no </head>");
+    const QRegularExpressionMatch match = meta.match(text);
+    QVERIFY2(match.hasMatch() && match.capturedStart() < headEnd,
+             "no <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"> in the "
+             "head");
+}
+
+void TestFlexmuxData::pageLinksAndPicturesExist() {
+    QFETCH(QString, windowsPath);
+    const QString path = resolved(windowsPath);
+    QVERIFY(QFileInfo(path).isFile());
+    const auto document = loadPage(path);
+    const Links links = linksOf(*document);
+    const QUrl base = QUrl::fromLocalFile(path);
+
+    QStringList broken;
+    for (const QString& href : links.hrefs) {
+        const QUrl url(href);
+        if (!url.scheme().isEmpty() && !url.isLocalFile())
+            continue; // the viewer does not follow addresses off the machine
+        if (url.path().isEmpty()) {
+            if (!links.anchors.contains(url.fragment()))
+                broken << QStringLiteral("%1 (no such anchor)").arg(href);
+            continue;
+        }
+        // The viewer opens a linked page by its exact path.
+        const QString target = base.resolved(url).toLocalFile();
+        if (!QFileInfo(target).isFile()) {
+            broken << QStringLiteral("%1 (no file %2)").arg(href, target);
+            continue;
+        }
+        if (url.hasFragment() && !linksOf(*loadPage(target)).anchors.contains(url.fragment()))
+            broken << QStringLiteral("%1 (no such anchor in %2)").arg(href, target);
+    }
+    for (const QString& image : links.images) {
+        // The viewer finds a picture regardless of the case of its path.
+        const QString target =
+            platform::resolvePath(QStringLiteral("/"), base.resolved(QUrl(image)).toLocalFile());
+        if (QImageReader(target).read().isNull())
+            broken << QStringLiteral("picture %1 (cannot load %2)").arg(image, target);
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+}
+
+void TestFlexmuxData::stripPageFitsWithoutScrolling() {
+    QFETCH(QString, windowsPath);
+    const QString path = resolved(windowsPath);
+    QVERIFY(QFileInfo(path).isFile());
+    const auto document = loadPage(path);
+    document->setTextWidth(stripWidth - 2 * browserFrame);
+    const qreal height = document->size().height();
+    QVERIFY2(height <= stripHeight - 2 * browserFrame,
+             qPrintable(QStringLiteral("the caption is %1 px high; the strip shows %2 px")
+                            .arg(height)
+                            .arg(stripHeight - 2 * browserFrame)));
+}
+
+void TestFlexmuxData::pageIsSpelledRight() {
+    QFETCH(QString, windowsPath);
+    const QString path = resolved(windowsPath);
+    QVERIFY(QFileInfo(path).isFile());
+    const auto document = loadPage(path);
+    const QString text = readableText(*document);
+
+    // Latin look-alikes inside Russian words, or in block names, pass unseen by a reader.
+    QStringList mixed;
+    static const QRegularExpression letters(QStringLiteral("\\p{L}+"));
+    for (auto it = letters.globalMatch(text); it.hasNext();) {
+        const QString run = it.next().captured();
+        bool cyrillic = false;
+        bool latin = false;
+        for (const QChar c : run) {
+            cyrillic |= c.script() == QChar::Script_Cyrillic;
+            latin |= c.script() == QChar::Script_Latin;
+        }
+        if (cyrillic && latin && !mixed.contains(run))
+            mixed << run;
+    }
+    static const QRegularExpression token(QStringLiteral("\\w+(?:-\\w+)*"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QString word = it.next().captured();
+        const QString asCyrillic = latinToCyrillic(word);
+        if (asCyrillic != word && blockNames.contains(asCyrillic) && !mixed.contains(word))
+            mixed << word;
+    }
+
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"),
+                   {QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
+                    QStringLiteral("ru_RU"), QStringLiteral("-l")});
+    QVERIFY2(hunspell.waitForStarted(),
+             "hunspell did not start: install hunspell and hunspell-ru (the scripts do)");
+    hunspell.write(text.toUtf8());
+    hunspell.closeWriteChannel();
+    QVERIFY2(hunspell.waitForFinished(60000), "hunspell did not finish");
+    QVERIFY2(hunspell.exitStatus() == QProcess::NormalExit && hunspell.exitCode() == 0,
+             qPrintable(QString::fromUtf8(hunspell.readAllStandardError())));
+
+    const QSet<QString> words = loadWordList();
+    QVERIFY2(!words.isEmpty(), qPrintable(QStringLiteral("no word list at %1").arg(wordsFile)));
+    QStringList unknown;
+    const QStringList reported = QString::fromUtf8(hunspell.readAllStandardOutput())
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& word : reported) {
+        if (inWordList(words, word))
+            continue;
+        const QString around = wordAround(text, word);
+        const QString shown =
+            around == word ? word : QStringLiteral("%1 (in %2)").arg(word, around);
+        if (!unknown.contains(shown))
+            unknown << shown;
+    }
+    QStringList problems;
+    if (!mixed.isEmpty())
+        problems << QStringLiteral("Latin letters among Cyrillic ones: %1")
+                        .arg(mixed.join(QStringLiteral(", ")));
+    if (!unknown.isEmpty())
+        problems << QStringLiteral("unknown words (fix them, or add terms to %1): %2")
+                        .arg(wordsFile, unknown.join(QStringLiteral(", ")));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TestFlexmuxData::pictureLoadsAtItsSize_data() {
+    QTest::addColumn<QString>("windowsPath");
+    QTest::addColumn<QSize>("size");
+
+    const QSize theory(721, 401);
+    for (int i = 1; i <= 8; ++i) {
+        const QString path = QStringLiteral("\\Рисунки\\r%1.jpg").arg(i);
+        QTest::newRow(qPrintable(path)) << path << theory;
+    }
+    const QSize loopScheme(281, 153);
+    QTest::newRow("\\Рисунки\\S1.jpg") << QStringLiteral("\\Рисунки\\S1.jpg") << loopScheme;
+    QTest::newRow("\\Рисунки\\S2.jpg") << QStringLiteral("\\Рисунки\\S2.jpg") << loopScheme;
+    const QSize mark(169, 57);
+    for (const char* name : {"vv3.bmp", "z2.3.bmp", "z3.3.bmp", "z4.3.bmp", "Z5.3.bmp"}) {
+        const QString path = QStringLiteral("\\Рисунки\\Button\\") + QLatin1String(name);
+        QTest::newRow(qPrintable(path)) << path << mark;
+    }
+}
+
+void TestFlexmuxData::pictureLoadsAtItsSize() {
+    QFETCH(QString, windowsPath);
+    QFETCH(QSize, size);
+    const QString path = resolved(windowsPath);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("not found: %1").arg(path)));
+
+    // The windows load a picture by the kind its name gives, so the content must be that kind.
+    QImageReader reader(path);
+    const QByteArray expected =
+        path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "bmp" : "jpeg";
+    QCOMPARE(reader.format(), expected);
+    QCOMPARE(reader.size(), size);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), size);
+}
+
+QTEST_MAIN(TestFlexmuxData)
+#include "tst_flexmux_data.moc"
