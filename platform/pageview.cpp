@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTimer>
 
 namespace platform {
 
@@ -21,6 +22,36 @@ PageView::PageView(QWidget* parent)
 void PageView::navigate(const QString& path) {
     ++m_navigations;
     m_path = path;
+    m_pending = false;
+    load(path);
+}
+
+void PageView::navigateLater(const QString& path) {
+    ++m_navigations;
+    m_path = path;
+    m_pending = true;
+    // Idle enough: after the first window of the program has been painted.
+    QTimer::singleShot(300, this, [this] { loadPending(); });
+}
+
+bool PageView::showsErrorPage() {
+    loadPending();
+    return m_error;
+}
+
+void PageView::showEvent(QShowEvent* event) {
+    loadPending();
+    QTextBrowser::showEvent(event);
+}
+
+void PageView::loadPending() {
+    if (m_pending) {
+        m_pending = false;
+        load(m_path);
+    }
+}
+
+void PageView::load(const QString& path) {
     const QFileInfo info(path);
     QFile file(info.absoluteFilePath());
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {

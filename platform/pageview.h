@@ -14,10 +14,15 @@ public:
     explicit PageView(QWidget* parent = nullptr);
 
     void navigate(const QString& path);
+    // Asks for the page the way a browser control does, without waiting for it: it is
+    // loaded when the view is first shown, when asked about, or once the program is idle.
+    // A start-up that requests a long page then does not keep the first window waiting.
+    void navigateLater(const QString& path);
 
     // The local file last navigated to (also when it could not be opened).
     QString currentPath() const { return m_path; }
-    bool showsErrorPage() const { return m_error; }
+    // Whether the error page is on view; a requested page is loaded first.
+    bool showsErrorPage();
     // Navigations so far, links followed inside the viewer included.
     int navigationCount() const { return m_navigations; }
 
@@ -28,11 +33,17 @@ public:
     // Local files only: pages decoded as above, pictures as their bytes.
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void load(const QString& path);
+    void loadPending();
     void followLink(const QUrl& link);
     void showErrorPage(const QString& path);
 
     QString m_path;
+    bool m_pending = false;
     bool m_error = false;
     int m_navigations = 0;
 };

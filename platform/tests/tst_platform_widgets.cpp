@@ -55,6 +55,7 @@ private Q_SLOTS:
     void missingPageShowsOwnErrorPage();
     void followsLocalLinksOnly();
     void pageShowsItsPictures();
+    void requestedPageLoadsWhenWanted();
 
     void glowLabelKeepsText();
 };
@@ -280,6 +281,33 @@ void TestPlatformWidgets::pageShowsItsPictures() {
     QImage loaded;
     QVERIFY(loaded.loadFromData(image.toByteArray()));
     QCOMPARE(loaded.size(), QSize(30, 20));
+}
+
+void TestPlatformWidgets::requestedPageLoadsWhenWanted() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("metod.htm"));
+    writeFile(path, "<html><body>Указания</body></html>");
+
+    // Shown: loads at once.
+    PageView shown;
+    shown.navigateLater(path);
+    QCOMPARE(shown.currentPath(), path);
+    QCOMPARE(shown.navigationCount(), 1);
+    QVERIFY(shown.toPlainText().isEmpty());
+    shown.show();
+    QCOMPARE(shown.toPlainText(), QStringLiteral("Указания"));
+
+    // Left alone: loads once the program is idle, and only once.
+    PageView idle;
+    idle.navigateLater(path);
+    QTRY_COMPARE_WITH_TIMEOUT(idle.toPlainText(), QStringLiteral("Указания"), 3000);
+    QCOMPARE(idle.navigationCount(), 1);
+
+    // Asked about: loads first; a missing page gives the error page.
+    PageView asked;
+    asked.navigateLater(dir.filePath(QStringLiteral("none.htm")));
+    QVERIFY(asked.showsErrorPage());
+    QVERIFY(asked.toPlainText().contains(QStringLiteral("none.htm")));
 }
 
 void TestPlatformWidgets::glowLabelKeepsText() {

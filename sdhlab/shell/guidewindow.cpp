@@ -32,7 +32,7 @@ GuideWindow::GuideWindow(QWidget* parent)
         move(desktop->availableGeometry().center() - rect().center());
     setWindowState(Qt::WindowMaximized);
 
-    m_browser->navigate(platform::workingPath(QStringLiteral("\\html\\metod.htm")));
+    m_browser->navigateLater(platform::workingPath(QStringLiteral("\\html\\metod.htm")));
 }
 
 void GuideWindow::showGuide() {
