@@ -2,12 +2,15 @@
 // at every window's layout: title panel, registration panel, menu, help.
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
+#include "platform/pageview.h"
+#include "platform/paths.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
 #include <cstdio>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,5 +69,25 @@ int main(int argc, char* argv[]) {
     save(&menu, folder, "flexmux_help.png");
     QTest::mouseClick(find(&menu, "EffectButton8"), Qt::LeftButton);
     save(&menu, folder, "flexmux_literature.png");
+
+    // Study pages at the sizes the theory shows them: a page strip under its picture, and
+    // the block description filling its panel.
+    const QString data = QCoreApplication::applicationDirPath();
+    QWidget strip;
+    strip.resize(721, 521);
+    auto* picture = new QLabel(&strip);
+    picture->setGeometry(0, 0, 721, 401);
+    picture->setPixmap(QPixmap(platform::resolvePath(data, QStringLiteral("\\Рисунки\\r2.jpg"))));
+    auto* caption = new platform::PageView(&strip);
+    caption->setGeometry(0, 400, 721, 121);
+    caption->navigate(platform::resolvePath(data, QStringLiteral("\\HTML\\Tsdh.htm")));
+    strip.show();
+    save(&strip, folder, "flexmux_theory_strip.png");
+
+    platform::PageView blocks;
+    blocks.resize(721, 521);
+    blocks.navigate(platform::resolvePath(data, QStringLiteral("\\HTML\\24.htm")));
+    blocks.show();
+    save(&blocks, folder, "flexmux_blocks.png");
     return 0;
 }
