@@ -13,7 +13,7 @@ AppearanceWindow::AppearanceWindow(QWidget* parent)
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture"));
-    m_picture->setPixmap(QPixmap(QStringLiteral(":/lab/subrack.jpg")));
+    m_picture->setPixmap(QPixmap(QStringLiteral(":/lab/subrack.png")));
     m_picture->setScaledContents(true);
     m_picture->setGeometry(0, 0, 401, 217);
 

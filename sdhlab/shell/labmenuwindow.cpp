@@ -128,7 +128,7 @@ LabMenuWindow::LabMenuWindow(QWidget* parent)
 
     auto* rack = new QLabel(this);
     rack->setObjectName(QStringLiteral("RackPicture"));
-    rack->setPixmap(QPixmap(QStringLiteral(":/lab/rack.jpg")));
+    rack->setPixmap(QPixmap(QStringLiteral(":/lab/rack.png")));
     rack->setScaledContents(true);
     rack->setGeometry(8, 8, 513, 681);
 

@@ -41,7 +41,9 @@ int main(int argc, char* argv[]) {
         renderer.render(&painter);
     }
     QDir().mkpath(QFileInfo(output).absolutePath());
-    if (!image.save(output, nullptr, 92)) {
+    // For JPEG the quality; for PNG Qt reads it as the inverse of the compression, and the
+    // default compresses well (these pictures are compiled into the programs).
+    if (!image.save(output, nullptr, opaque ? 92 : -1)) {
         std::fprintf(stderr, "svgrender: cannot write %s\n", argv[2]);
         return 1;
     }
