@@ -1,4 +1,5 @@
 #include "finaltest/finaltestbank.h"
+#include "platform/testing/words.h"
 #include "platform/text.h"
 
 #include <QSet>
@@ -6,38 +7,15 @@
 
 #include <algorithm>
 
+using platform::testing::lettersAreOfScript;
+using platform::testing::scriptFaults;
+
 namespace {
 
 // Every text of entry `number`: the question, then the three answers.
 QStringList textsOf(int number) {
     const BankEntry& e = FinalTestBank::entry(number);
     return {e.question, e.answers[0], e.answers[1], e.answers[2]};
-}
-
-// Words as runs of letters and digits.
-QStringList wordsOf(const QString& text) {
-    QStringList words;
-    QString word;
-    for (const QChar c : text + QLatin1Char(' ')) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
-bool hasScript(const QString& word, QChar::Script script) {
-    return std::any_of(word.begin(), word.end(),
-                       [script](QChar c) { return c.script() == script; });
-}
-
-bool allLettersCyrillic(const QString& token) {
-    return std::all_of(token.begin(), token.end(), [](QChar c) {
-        return !c.isLetter() || c.script() == QChar::Script_Cyrillic;
-    });
 }
 
 } // namespace
@@ -67,13 +45,10 @@ private slots:
                                        QStringLiteral("RJ"),   QStringLiteral("RS")};
         for (int n = 1; n <= FinalTestBank::EntryCount; ++n) {
             for (const QString& text : textsOf(n)) {
-                for (const QString& word : wordsOf(text)) {
-                    const bool latin = hasScript(word, QChar::Script_Latin);
-                    const bool cyrillic = hasScript(word, QChar::Script_Cyrillic);
-                    const QString where = QStringLiteral("entry %1: %2").arg(n).arg(word);
-                    QVERIFY2(!(latin && cyrillic), qPrintable(where));
-                    QVERIFY2(!latin || latinWords.contains(word), qPrintable(where));
-                }
+                const QStringList faults = scriptFaults(text, latinWords);
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("entry %1: %2")
+                                                          .arg(n)
+                                                          .arg(faults.join(QStringLiteral(", ")))));
             }
         }
     }
@@ -113,7 +88,8 @@ private slots:
     void russianNamesAreCyrillic() {
         QFETCH(int, entry);
         QFETCH(QString, token);
-        QVERIFY2(allLettersCyrillic(token), "the expected token itself holds a Latin letter");
+        QVERIFY2(lettersAreOfScript(token, QChar::Script_Cyrillic),
+                 "the expected token itself holds a Latin letter");
         QVERIFY(textsOf(entry).join(QLatin1Char('\n')).contains(token));
     }
 

@@ -2,12 +2,13 @@
 // windows open, the pages' encoding, their links and pictures, the caption strips' size, the
 // spelling of the pages, and the sizes of the pictures.
 #include "platform/paths.h"
+#include "platform/testing/pagecheck.h"
+#include "platform/testing/words.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -19,6 +20,9 @@
 #include <QUrl>
 
 #include <memory>
+
+using platform::testing::loadPage;
+using platform::testing::readFile;
 
 namespace {
 
@@ -74,20 +78,6 @@ QString resolved(const QString& windowsPath) {
     return platform::resolvePath(dataFolder, windowsPath);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-std::unique_ptr<QTextDocument> loadPage(const QString& path) {
-    auto document = std::make_unique<QTextDocument>();
-    document->setBaseUrl(QUrl::fromLocalFile(path));
-    document->setHtml(QString::fromUtf8(readFile(path)));
-    return document;
-}
-
 struct Links {
     QStringList hrefs;
     QStringList images;
@@ -109,77 +99,6 @@ Links linksOf(const QTextDocument& document) {
         }
     }
     return links;
-}
-
-// The page's words as a reader sees them. A change to or from italics or a sub- or superscript
-// inside a word is notation (Ц<i>n</i>, <i>N</i><sub>ТЧ</sub>), so it separates words here.
-QString readableText(const QTextDocument& document) {
-    QString text = document.metaInformation(QTextDocument::DocumentTitle) + QLatin1Char('\n');
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        bool first = true;
-        QTextCharFormat previous;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!first && (format.fontItalic() != previous.fontItalic() ||
-                           format.verticalAlignment() != previous.verticalAlignment()))
-                text += QLatin1Char(' ');
-            text += it.fragment().text();
-            previous = format;
-            first = false;
-        }
-        text += QLatin1Char('\n');
-    }
-    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QChar::Nbsp, QLatin1Char(' '));
-    return text;
-}
-
-QSet<QString> loadWordList() {
-    QSet<QString> words;
-    const QStringList lines = QString::fromUtf8(readFile(wordsFile)).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const QString word = line.trimmed();
-        if (!word.isEmpty() && !word.startsWith(QLatin1Char('#')))
-            words.insert(word);
-    }
-    return words;
-}
-
-bool inWordList(const QSet<QString>& words, const QString& word) {
-    if (words.contains(word))
-        return true;
-    // a listed word may start a sentence
-    QString lowered = word;
-    lowered[0] = lowered[0].toLower();
-    return words.contains(lowered);
-}
-
-QString latinToCyrillic(QString token) {
-    static const QString latin = QStringLiteral("ABCEHKMOPTXYaceopxy");
-    static const QString cyrillic = QStringLiteral("АВСЕНКМОРТХУасеорху");
-    for (QChar& c : token) {
-        const qsizetype i = latin.indexOf(c);
-        if (i >= 0)
-            c = cyrillic.at(i);
-    }
-    return token;
-}
-
-// The first word of the text in which hunspell's `part` stands as a whole run of letters
-// ("E" comes from "4E1", not from "3U84TE"), to show where it came from.
-QString wordAround(const QString& text, const QString& part) {
-    static const QRegularExpression word(QStringLiteral("\\w+(?:-\\w+)*"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression letters(QStringLiteral("\\p{L}+"));
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString found = it.next().captured();
-        for (auto run = letters.globalMatch(found); run.hasNext();) {
-            if (run.next().captured() == part)
-                return found;
-        }
-    }
-    return part;
 }
 
 void addPageRows(bool stripsOnly = false) {
@@ -293,65 +212,26 @@ void TestFlexmuxData::pageIsSpelledRight() {
     QFETCH(QString, windowsPath);
     const QString path = resolved(windowsPath);
     QVERIFY(QFileInfo(path).isFile());
-    const auto document = loadPage(path);
-    const QString text = readableText(*document);
+    const QString text = platform::testing::pageText(path);
 
     // Latin look-alikes inside Russian words, or in block names, pass unseen by a reader.
-    QStringList mixed;
-    static const QRegularExpression letters(QStringLiteral("\\p{L}+"));
-    for (auto it = letters.globalMatch(text); it.hasNext();) {
-        const QString run = it.next().captured();
-        bool cyrillic = false;
-        bool latin = false;
-        for (const QChar c : run) {
-            cyrillic |= c.script() == QChar::Script_Cyrillic;
-            latin |= c.script() == QChar::Script_Latin;
-        }
-        if (cyrillic && latin && !mixed.contains(run))
-            mixed << run;
-    }
-    static const QRegularExpression token(QStringLiteral("\\w+(?:-\\w+)*"),
-                                          QRegularExpression::UseUnicodePropertiesOption);
-    for (auto it = token.globalMatch(text); it.hasNext();) {
-        const QString word = it.next().captured();
-        const QString asCyrillic = latinToCyrillic(word);
-        if (asCyrillic != word && blockNames.contains(asCyrillic) && !mixed.contains(word))
-            mixed << word;
-    }
+    QStringList mixed = platform::testing::mixedScriptWords(text);
+    mixed << platform::testing::lookAlikesOf(text, blockNames);
+    mixed.removeDuplicates();
 
-    QProcess hunspell;
-    hunspell.start(QStringLiteral("hunspell"),
-                   {QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
-                    QStringLiteral("ru_RU"), QStringLiteral("-l")});
-    QVERIFY2(hunspell.waitForStarted(),
-             "hunspell did not start: install hunspell and hunspell-ru (the scripts do)");
-    hunspell.write(text.toUtf8());
-    hunspell.closeWriteChannel();
-    QVERIFY2(hunspell.waitForFinished(60000), "hunspell did not finish");
-    QVERIFY2(hunspell.exitStatus() == QProcess::NormalExit && hunspell.exitCode() == 0,
-             qPrintable(QString::fromUtf8(hunspell.readAllStandardError())));
-
-    const QSet<QString> words = loadWordList();
+    const auto words = platform::testing::WordList::load(wordsFile);
     QVERIFY2(!words.isEmpty(), qPrintable(QStringLiteral("no word list at %1").arg(wordsFile)));
-    QStringList unknown;
-    const QStringList reported = QString::fromUtf8(hunspell.readAllStandardOutput())
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& word : reported) {
-        if (inWordList(words, word))
-            continue;
-        const QString around = wordAround(text, word);
-        const QString shown =
-            around == word ? word : QStringLiteral("%1 (in %2)").arg(word, around);
-        if (!unknown.contains(shown))
-            unknown << shown;
-    }
+    const platform::testing::SpellingReport spelling =
+        platform::testing::checkSpelling(text, words);
+    QVERIFY2(spelling.failure.isEmpty(), qPrintable(spelling.failure));
+
     QStringList problems;
     if (!mixed.isEmpty())
         problems << QStringLiteral("Latin letters among Cyrillic ones: %1")
                         .arg(mixed.join(QStringLiteral(", ")));
-    if (!unknown.isEmpty())
+    if (!spelling.unknown.isEmpty())
         problems << QStringLiteral("unknown words (fix them, or add terms to %1): %2")
-                        .arg(wordsFile, unknown.join(QStringLiteral(", ")));
+                        .arg(wordsFile, spelling.unknown.join(QStringLiteral(", ")));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 

@@ -2,59 +2,35 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/testing/windowshots.h"
+#include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using platform::EffectButton;
 using platform::MessageRecorder;
+using platform::testing::control;
 using Section = MenuWindow::Section;
 Q_DECLARE_METATYPE(MenuWindow::Section)
 
 namespace {
 
 // A working directory of its own, holding a copy of the pictures laid beside the program.
-class WorkingFolder {
+class WorkingFolder : public platform::testing::WorkingFolder {
 public:
     explicit WorkingFolder(bool withPictures = true) {
-        m_previous = QDir::currentPath();
         if (withPictures)
-            copyTree(QCoreApplication::applicationDirPath() + QStringLiteral("/Рисунки"),
-                     m_dir.filePath(QStringLiteral("Рисунки")));
-        QDir::setCurrent(m_dir.path());
+            copyIn(QCoreApplication::applicationDirPath() + QStringLiteral("/Рисунки"),
+                   QStringLiteral("Рисунки"));
     }
-    ~WorkingFolder() { QDir::setCurrent(m_previous); }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    static void copyTree(const QString& from, const QString& to) {
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = to + file.mid(from.size());
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-        }
-    }
-
-    QTemporaryDir m_dir;
-    QString m_previous;
 };
-
-template <class T = QWidget> T* control(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);

@@ -1,10 +1,13 @@
 #include "admission/admissionbank.h"
+#include "platform/testing/words.h"
 #include "platform/text.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+
+using platform::testing::scriptFaults;
 
 namespace {
 
@@ -25,26 +28,6 @@ QStringList textsOf(int variant) {
 QString textAt(int variant, int question, int choice) {
     const AdmissionBank bank = loaded(variant);
     return choice == 0 ? bank.question(question - 1) : bank.choice(question - 1, choice - 1);
-}
-
-// Words as runs of letters and digits.
-QStringList wordsOf(const QString& text) {
-    QStringList words;
-    QString word;
-    for (const QChar c : text + QLatin1Char(' ')) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
-bool hasScript(const QString& word, QChar::Script script) {
-    return std::any_of(word.begin(), word.end(),
-                       [script](QChar c) { return c.script() == script; });
 }
 
 } // namespace
@@ -81,13 +64,10 @@ private slots:
             QStringLiteral("261x8")};
         for (int v = 1; v <= AdmissionBank::VariantCount; ++v) {
             for (const QString& text : textsOf(v)) {
-                for (const QString& word : wordsOf(text)) {
-                    const bool latin = hasScript(word, QChar::Script_Latin);
-                    const bool cyrillic = hasScript(word, QChar::Script_Cyrillic);
-                    const QString where = QStringLiteral("variant %1: %2").arg(v).arg(word);
-                    QVERIFY2(!(latin && cyrillic), qPrintable(where));
-                    QVERIFY2(!latin || latinWords.contains(word), qPrintable(where));
-                }
+                const QStringList faults = scriptFaults(text, latinWords);
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("variant %1: %2")
+                                                          .arg(v)
+                                                          .arg(faults.join(QStringLiteral(", ")))));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/testing/workingfolder.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
 #include "shell/lab.h"
@@ -15,9 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using platform::testing::WorkingFolder;
 
 namespace {
 
@@ -43,21 +45,6 @@ QList<QWidget*> windowsNamed(const char* name) {
             found << w;
     return found;
 }
-
-// Runs the test with `folder` as the working directory, as if the lab were started there.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const QString& folder)
-        : m_previous(QDir::currentPath()) {
-        QDir::setCurrent(folder);
-    }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    QString m_previous;
-};
 
 } // namespace
 
@@ -259,13 +246,11 @@ void TestLabMenu::stageButtonsHandOverTheMenu() {
 }
 
 void TestLabMenu::instructionsOpenOneWindowAndKeepItsPage() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    writeFile(folder.filePath(QStringLiteral("html/metod.htm")),
+    WorkingFolder folder; // as if the lab were started there
+    writeFile(folder.path(QStringLiteral("html/metod.htm")),
               "<html><body><p>Порядок работы</p><a href=\"part2.htm\">дальше</a></body></html>");
-    writeFile(folder.filePath(QStringLiteral("html/part2.htm")),
+    writeFile(folder.path(QStringLiteral("html/part2.htm")),
               "<html><body><p>Часть 2</p></body></html>");
-    WorkingDirectory cwd(folder.path());
 
     Lab lab;
     LabMenuWindow& menu = lab.menu();
@@ -277,7 +262,7 @@ void TestLabMenu::instructionsOpenOneWindowAndKeepItsPage() {
     QCOMPARE(browser->navigationCount(), 1);
     QVERIFY(!browser->showsErrorPage());
     QCOMPARE(QFileInfo(browser->currentPath()).canonicalFilePath(),
-             QFileInfo(folder.filePath(QStringLiteral("html/metod.htm"))).canonicalFilePath());
+             QFileInfo(folder.path(QStringLiteral("html/metod.htm"))).canonicalFilePath());
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Порядок работы")));
 
     for (int i = 0; i < 3; ++i)
@@ -303,9 +288,7 @@ void TestLabMenu::instructionsOpenOneWindowAndKeepItsPage() {
 }
 
 void TestLabMenu::missingPageStillShowsTheMenu() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    WorkingDirectory cwd(folder.path());
+    WorkingFolder folder;
 
     Lab lab;
     QVERIFY(lab.menu().isVisible());
@@ -314,7 +297,7 @@ void TestLabMenu::missingPageStillShowsTheMenu() {
     auto* browser = child<platform::PageView>(lab.guide(), "Browser");
     QVERIFY(browser->showsErrorPage());
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(browser->currentPath())),
-             QDir(folder.path()).filePath(QStringLiteral("html/metod.htm")));
+             folder.path(QStringLiteral("html/metod.htm")));
     QVERIFY(m_messages.messages().isEmpty());
 }
 

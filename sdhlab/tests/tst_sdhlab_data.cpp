@@ -1,16 +1,14 @@
 // The lab's data folder as the build lays it beside the program: the methodical instructions
 // page, the pictures it shows and the words it is written in.
 #include "platform/paths.h"
-
-#include <algorithm>
+#include "platform/testing/pagecheck.h"
+#include "platform/testing/words.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QtTest>
@@ -27,10 +25,7 @@ const QString pagePath = platform::resolvePath(dataDir, QStringLiteral("\\html\\
 constexpr int browserTextWidth = 1001 - 20;
 
 QByteArray pageBytes() {
-    QFile file(pagePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return platform::testing::readFile(pagePath);
 }
 
 QString pageHtml() {
@@ -63,47 +58,9 @@ QStringList anchorNames(const QString& markup) {
     return names;
 }
 
-// What the student reads: every tag a word boundary, entities decoded, the style sheet and
-// comments left out.
+// What the student reads, as the viewer lays the page out.
 QString pageText() {
-    static const QRegularExpression style(QStringLiteral("<style\\b.*?</style>"),
-                                          QRegularExpression::DotMatchesEverythingOption |
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    QString markup = pageMarkup();
-    markup.remove(style).replace(tag, QStringLiteral(" "));
-    QTextDocument document;
-    document.setHtml(markup);
-    return document.toPlainText();
-}
-
-bool isCyrillic(QChar c) {
-    return c.script() == QChar::Script_Cyrillic;
-}
-
-bool isLatin(QChar c) {
-    return c.script() == QChar::Script_Latin && c.isLetter();
-}
-
-QStringList words(const QString& text) {
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+"));
-    QStringList found;
-    for (const QRegularExpressionMatch& match : word.globalMatch(text))
-        found << match.captured(0);
-    return found;
-}
-
-QSet<QString> knownTerms() {
-    QFile file(QString::fromUtf8(SDHLAB_SPELLING_WORDS));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QSet<QString> terms;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString term = line.trimmed();
-        if (!term.isEmpty() && !term.startsWith(QLatin1Char('#')))
-            terms.insert(term);
-    }
-    return terms;
+    return platform::testing::pageText(pagePath);
 }
 
 } // namespace
@@ -210,58 +167,31 @@ void TestSdhlabData::picturesLoad() {
 
 void TestSdhlabData::pageFitsTheBrowserWidth() {
     // Wide tables and pictures force a horizontal scroll bar on every line of the page.
-    QTextDocument document;
-    document.setBaseUrl(QUrl::fromLocalFile(pagePath));
-    document.setHtml(pageHtml());
-    document.setTextWidth(browserTextWidth);
-    QVERIFY2(document.size().width() <= browserTextWidth,
-             qPrintable(QStringLiteral("laid out %1 pixels wide").arg(document.size().width())));
+    const auto document = platform::testing::loadPage(pagePath);
+    document->setTextWidth(browserTextWidth);
+    QVERIFY2(document->size().width() <= browserTextWidth,
+             qPrintable(QStringLiteral("laid out %1 pixels wide").arg(document->size().width())));
 }
 
 void TestSdhlabData::russianWordsHaveNoLatinLetters() {
     // A Latin "a", "o" or "c" typed into a Russian word looks right and reads wrong.
-    QStringList mixed;
-    for (const QString& word : words(pageText())) {
-        const bool cyrillic = std::any_of(word.begin(), word.end(), isCyrillic);
-        const bool latin = std::any_of(word.begin(), word.end(), isLatin);
-        if (cyrillic && latin && !mixed.contains(word))
-            mixed << word;
-    }
+    const QString text = pageText();
+    const QStringList mixed = platform::testing::mixedScriptWords(text);
     QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(QStringLiteral(", "))));
-    QVERIFY2(!pageText().contains(QLatin1Char('"')), "straight double quote: use «»");
+    QVERIFY2(!text.contains(QLatin1Char('"')), "straight double quote: use «»");
 }
 
 void TestSdhlabData::russianWordsAreSpelledRight() {
-    const QSet<QString> terms = knownTerms();
+    const auto terms = platform::testing::WordList::load(QString::fromUtf8(SDHLAB_SPELLING_WORDS));
     QVERIFY2(!terms.isEmpty(), SDHLAB_SPELLING_WORDS);
-
-    QProcess hunspell;
-    hunspell.start(QStringLiteral("hunspell"),
-                   {QStringLiteral("-d"), QStringLiteral("ru_RU"), QStringLiteral("-i"),
-                    QStringLiteral("UTF-8"), QStringLiteral("-l")});
-    QVERIFY2(hunspell.waitForStarted(), "hunspell is needed (packages hunspell, hunspell-ru)");
-    // One word a line: hunspell reads long lines in pieces and would judge the pieces.
-    hunspell.write(pageText().simplified().replace(QLatin1Char(' '), QLatin1Char('\n')).toUtf8());
-    hunspell.closeWriteChannel();
-    QVERIFY(hunspell.waitForFinished(120000));
-    QVERIFY2(hunspell.exitStatus() == QProcess::NormalExit && hunspell.exitCode() == 0,
-             hunspell.readAllStandardError().constData());
 
     // The Russian dictionary judges Russian words only; Latin tokens are the emulator's own
     // texts and abbreviations, and single letters are item marks ("п.", "т. д.").
-    QStringList unknown;
-    const QStringList reported =
-        QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString& line : reported) {
-        const QString word = line.trimmed();
-        if (word.size() < 2 || !std::any_of(word.begin(), word.end(), isCyrillic))
-            continue;
-        if (terms.contains(word) || terms.contains(word.toLower()) || unknown.contains(word))
-            continue;
-        unknown << word;
-    }
-    QVERIFY2(unknown.isEmpty(),
-             qPrintable(QStringLiteral("unknown words: ") + unknown.join(QStringLiteral(", "))));
+    const platform::testing::SpellingReport spelling = platform::testing::checkSpelling(
+        pageText(), terms, platform::testing::Judged::RussianWords);
+    QVERIFY2(spelling.failure.isEmpty(), qPrintable(spelling.failure));
+    QVERIFY2(spelling.unknown.isEmpty(), qPrintable(QStringLiteral("unknown words: ") +
+                                                    spelling.unknown.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestSdhlabData)
