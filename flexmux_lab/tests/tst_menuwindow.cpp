@@ -79,6 +79,10 @@ private Q_SLOTS:
     void sectionButtonsAskForTheirSection();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+
+private:
+    // No test may wait on a real modal box; tests that read messages install their own.
+    MessageRecorder m_unread;
 };
 
 void TestMenuWindow::startsOnTitlePanel() {
