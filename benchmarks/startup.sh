@@ -5,7 +5,7 @@
 # measured. Needs hyperfine and xvfb (Debian packages of the same names).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 runs=${RUNS:-30}
 
 if [ -z "${DISPLAY:-}" ]; then

@@ -49,9 +49,11 @@ EffectButton* makeButton(const char* name, const QString& words, const QRect& pl
     return button;
 }
 
+// An empty resource name leaves the picture to be loaded later.
 QLabel* picture(const QString& resource, const QRect& place, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(resource));
+    if (!resource.isEmpty())
+        label->setPixmap(QPixmap(resource));
     label->setScaledContents(true);
     label->setGeometry(place);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -90,8 +92,10 @@ MenuWindow::MenuWindow(StudentRecord& record, ResultsFile& results, QWidget* par
     layout->addWidget(stage, 0, 0, Qt::AlignCenter);
     setMinimumSize(817, 634);
 
-    auto* background = picture(QStringLiteral(":/menu/background.png"), {8, 0, 797, 601}, stage);
-    background->setObjectName(QStringLiteral("Image1"));
+    // The title panel covers the background until registration: it is loaded then, so the
+    // first window does not wait for it.
+    m_background = picture(QString(), {8, 0, 797, 601}, stage);
+    m_background->setObjectName(QStringLiteral("Image1"));
 
     for (size_t i = 0; i < SectionRows.size(); ++i) {
         const SectionRow& row = SectionRows[i];
@@ -203,6 +207,7 @@ void MenuWindow::buildHelpPanel(QWidget* stage) {
 }
 
 void MenuWindow::registerStudent() {
+    m_background->setPixmap(QPixmap(QStringLiteral(":/menu/background.png")));
     m_sections[0]->show();
     m_registrationPanel->hide();
     m_titlePanel->hide();

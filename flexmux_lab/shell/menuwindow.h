@@ -50,6 +50,7 @@ private:
     StudentRecord& m_record;
     ResultsFile& m_results;
     std::array<platform::EffectButton*, 5> m_sections{};
+    QLabel* m_background = nullptr;
     QFrame* m_titlePanel = nullptr;
     QFrame* m_registrationPanel = nullptr;
     QFrame* m_helpPanel = nullptr;

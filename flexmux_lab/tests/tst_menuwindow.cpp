@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -186,6 +187,7 @@ void TestMenuWindow::registrationRoad() {
     QVERIFY(!control(&menu, "Panel1")->isVisible());
     QVERIFY(!control(&menu, "Panel4")->isVisible());
     QVERIFY(control(&menu, "Image1")->isVisible());
+    QCOMPARE(control<QLabel>(&menu, "Image1")->pixmap().size(), QSize(797, 601));
     QCOMPARE(visibleButtons(&menu),
              (QStringList{"EffectButton1", "EffectButton6", "EffectButton7"}));
     QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.txt"))), bytes);
