@@ -105,10 +105,10 @@ const std::array<EmulatorConfig::PayloadSpec, 22> EmulatorConfig::PayloadTable{{
 // clang-format on
 
 EmulatorConfig::EmulatorConfig() {
-    for (const SlotSpec& spec : SlotTable)
-        slotCard.insert(spec.slot, spec.initial);
-    for (const PayloadSpec& spec : PayloadTable)
-        payload.insert(spec.code, spec.initial);
+    for (const SlotSpec& row : SlotTable)
+        slotCard.insert(row.slot, row.initial);
+    for (const PayloadSpec& row : PayloadTable)
+        payload.insert(row.code, row.initial);
     for (int port = 1; port <= PortCount; ++port)
         ports.insert(port, PortRow{});
 }
@@ -118,8 +118,8 @@ void EmulatorConfig::recomputeCruSpareEnabled() {
 }
 
 bool EmulatorConfig::slotChoosable(int slot) const {
-    const SlotSpec* spec = slotSpec(slot);
-    if (!spec || !spec->choices)
+    const SlotSpec* row = slotSpec(slot);
+    if (!row || !row->choices)
         return false;
     return slot != CruSpareSlot || cruSpareEnabled;
 }
@@ -131,9 +131,9 @@ const EmulatorConfig::SlotSpec* EmulatorConfig::slotSpec(int slot) {
 }
 
 const EmulatorConfig::PayloadSpec* EmulatorConfig::payloadSpec(int code) {
-    for (const PayloadSpec& spec : PayloadTable)
-        if (spec.code == code)
-            return &spec;
+    for (const PayloadSpec& row : PayloadTable)
+        if (row.code == code)
+            return &row;
     return nullptr;
 }
 

@@ -3,16 +3,16 @@
 namespace RequiredConfig {
 
 bool subrackHolds(const EmulatorConfig& config) {
-    for (const EmulatorConfig::SlotSpec& spec : EmulatorConfig::SlotTable) {
-        if (!spec.required.isNull() && config.slotCard.value(spec.slot) != spec.required)
+    for (const EmulatorConfig::SlotSpec& row : EmulatorConfig::SlotTable) {
+        if (!row.required.isNull() && config.slotCard.value(row.slot) != row.required)
             return false;
     }
     return true;
 }
 
 bool payloadHolds(const EmulatorConfig& config) {
-    for (const EmulatorConfig::PayloadSpec& spec : EmulatorConfig::PayloadTable) {
-        if (config.payload.value(spec.code) != spec.initial)
+    for (const EmulatorConfig::PayloadSpec& row : EmulatorConfig::PayloadTable) {
+        if (config.payload.value(row.code) != row.initial)
             return false;
     }
     return true;

@@ -137,12 +137,12 @@ private slots:
     void slotLists() {
         QFETCH(int, slot);
         QFETCH(QStringList, list);
-        const EmulatorConfig::SlotSpec* spec = EmulatorConfig::slotSpec(slot);
-        QVERIFY(spec && spec->choices);
-        QCOMPARE(spec->slot, slot);
-        QCOMPARE(*spec->choices, list);
-        QVERIFY(list.contains(spec->initial));
-        QVERIFY(list.contains(spec->required));
+        const EmulatorConfig::SlotSpec* row = EmulatorConfig::slotSpec(slot);
+        QVERIFY(row && row->choices);
+        QCOMPARE(row->slot, slot);
+        QCOMPARE(*row->choices, list);
+        QVERIFY(list.contains(row->initial));
+        QVERIFY(list.contains(row->required));
     }
 
     void slotTableShape() {
@@ -161,18 +161,18 @@ private slots:
     void payloadLists() {
         using List = EmulatorConfig::PayloadList;
         QList<int> codes;
-        for (const EmulatorConfig::PayloadSpec& spec : EmulatorConfig::PayloadTable) {
-            codes.append(spec.code);
-            QVERIFY(spec.choices->contains(spec.initial));
-            const int column = spec.code % 10;
-            const QStringList* expected = spec.code > 40 ? &EmulatorConfig::PdhLabelChoices
-                                          : column == 1  ? &EmulatorConfig::StructureChoices
-                                          : column == 5  ? &EmulatorConfig::VcLabelChoices
-                                                         : &EmulatorConfig::Tug3Choices;
-            QVERIFY2(spec.choices == expected, qPrintable(QString::number(spec.code)));
-            const bool labelList = spec.code > 40 || column == 5;
-            QCOMPARE(spec.list, labelList ? List::Label : List::Structure);
-            QCOMPARE(EmulatorConfig::payloadSpec(spec.code), &spec);
+        for (const EmulatorConfig::PayloadSpec& row : EmulatorConfig::PayloadTable) {
+            codes.append(row.code);
+            QVERIFY(row.choices->contains(row.initial));
+            const int column = row.code % 10;
+            const QStringList* expected = row.code > 40 ? &EmulatorConfig::PdhLabelChoices
+                                          : column == 1 ? &EmulatorConfig::StructureChoices
+                                          : column == 5 ? &EmulatorConfig::VcLabelChoices
+                                                        : &EmulatorConfig::Tug3Choices;
+            QVERIFY2(row.choices == expected, qPrintable(QString::number(row.code)));
+            const bool labelList = row.code > 40 || column == 5;
+            QCOMPARE(row.list, labelList ? List::Label : List::Structure);
+            QCOMPARE(EmulatorConfig::payloadSpec(row.code), &row);
         }
         QCOMPARE(codes, PayloadCodes);
         QVERIFY(!EmulatorConfig::payloadSpec(6));
