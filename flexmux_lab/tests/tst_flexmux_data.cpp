@@ -1,6 +1,7 @@
 // The course's pages and pictures as the program finds them in its laid folder: every file the
 // windows open, the pages' encoding, their links and pictures, the caption strips' size, the
 // spelling of the pages, and the sizes of the pictures.
+#include "platform/pageview.h"
 #include "platform/paths.h"
 #include "platform/testing/pagecheck.h"
 #include "platform/testing/words.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
@@ -40,16 +42,17 @@ enum class Panel { Full, Strip };
 struct Page {
     QString windowsPath; // as the program names it
     Panel panel;
+    QSize viewer{stripWidth, 521}; // the browser that shows it
 };
 
 QList<Page> pages() {
     return {
         // program folder + "html\..."
-        {QStringLiteral("html\\Vved1.htm"), Panel::Full},
-        {QStringLiteral("html\\Vved2.htm"), Panel::Full},
-        {QStringLiteral("html\\Vved.htm"), Panel::Full},
-        {QStringLiteral("html\\Sertif.htm"), Panel::Full},
-        {QStringLiteral("html\\lit.htm"), Panel::Full},
+        {QStringLiteral("html\\Vved1.htm"), Panel::Full, {777, 465}},
+        {QStringLiteral("html\\Vved2.htm"), Panel::Full, {777, 465}},
+        {QStringLiteral("html\\Vved.htm"), Panel::Full, {777, 465}},
+        {QStringLiteral("html\\Sertif.htm"), Panel::Full, {777, 465}},
+        {QStringLiteral("html\\lit.htm"), Panel::Full, {473, 249}},
         {QStringLiteral("html\\har.htm"), Panel::Full},
         // working directory + "\HTML\..."
         {QStringLiteral("\\HTML\\Tst.htm"), Panel::Strip},
@@ -103,10 +106,13 @@ Links linksOf(const QTextDocument& document) {
 
 void addPageRows(bool stripsOnly = false) {
     QTest::addColumn<QString>("windowsPath");
+    QTest::addColumn<QSize>("viewer");
     for (const Page& page : pages()) {
         if (stripsOnly && page.panel != Panel::Strip)
             continue;
-        QTest::newRow(qPrintable(page.windowsPath)) << page.windowsPath;
+        QTest::newRow(qPrintable(page.windowsPath))
+            << page.windowsPath
+            << (page.panel == Panel::Strip ? QSize(stripWidth, stripHeight) : page.viewer);
     }
 }
 
@@ -124,6 +130,8 @@ private slots:
     void pageLinksAndPicturesExist();
     void stripPageFitsWithoutScrolling_data() { addPageRows(true); }
     void stripPageFitsWithoutScrolling();
+    void pageFitsItsViewerWidth_data() { addPageRows(); }
+    void pageFitsItsViewerWidth();
     void pageIsSpelledRight_data() { addPageRows(); }
     void pageIsSpelledRight();
     void pictureLoadsAtItsSize_data();
@@ -206,6 +214,23 @@ void TestFlexmuxData::stripPageFitsWithoutScrolling() {
              qPrintable(QStringLiteral("the caption is %1 px high; the strip shows %2 px")
                             .arg(height)
                             .arg(stripHeight - 2 * browserFrame)));
+}
+
+// A page wider than its browser gets a sideways scroll bar, and its right edge is out of view.
+void TestFlexmuxData::pageFitsItsViewerWidth() {
+    QFETCH(QString, windowsPath);
+    QFETCH(QSize, viewer);
+    platform::PageView view;
+    view.resize(viewer);
+    view.navigate(resolved(windowsPath));
+    view.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!view.showsErrorPage());
+    QVERIFY2(view.horizontalScrollBar()->maximum() == 0,
+             qPrintable(QStringLiteral("%1 px too wide for its %2 x %3 viewer")
+                            .arg(view.horizontalScrollBar()->maximum())
+                            .arg(viewer.width())
+                            .arg(viewer.height())));
 }
 
 void TestFlexmuxData::pageIsSpelledRight() {
