@@ -122,8 +122,8 @@ MenuWindow::MenuWindow(StudentRecord& record, ResultsFile& results, QWidget* par
     for (EffectButton* button : m_sections)
         button->hide();
     for (auto& sheet : m_record.sheetChecks)
-        sheet.fill(0);
-    m_record.testStarts = 0;
+        sheet.fill(Counter());
+    m_record.testStarts = Counter();
 }
 
 void MenuWindow::buildTitlePanel(QWidget* stage) {

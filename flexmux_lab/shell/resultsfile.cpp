@@ -79,8 +79,8 @@ int renameNoReplace(const char* from, const char* to) {
 #endif
 }
 
-QByteArray number(quint8 value) {
-    return QByteArray::number(value);
+QByteArray number(const Counter& counter) {
+    return QByteArray::number(counter.value());
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void ResultsFile::registerStudent(const QString& surname, const QString& givenNa
 ResultsFile::RenameOutcome ResultsFile::appendResults() {
     TextFile file(WorkingName, "r+b");
     for (const auto& sheet : m_record.sheetChecks) {
-        for (const quint8 page : sheet)
+        for (const Counter& page : sheet)
             file.writeLine(number(page));
     }
     file.writeLine(number(m_record.testStarts));

@@ -149,17 +149,17 @@ void TestMenuWindow::everyNamedControlExists() {
 
 void TestMenuWindow::creationClearsCounters() {
     StudentRecord record;
-    record.checks(2, 1) = 9;
-    record.testStarts = 4;
-    record.testCorrect = 3;
+    record.checks(2, 1) = Counter(9);
+    record.testStarts = Counter(4);
+    record.testCorrect = Counter(3);
     ResultsFile results(record);
     MenuWindow menu(record, results);
     for (int sheet = 1; sheet <= 3; ++sheet) {
         for (int page = 1; page <= 2; ++page)
-            QCOMPARE(int(record.checks(sheet, page)), 0);
+            QCOMPARE(int(record.checks(sheet, page).value()), 0);
     }
-    QCOMPARE(int(record.testStarts), 0);
-    QCOMPARE(int(record.testCorrect), 3); // the final test resets it itself
+    QCOMPARE(int(record.testStarts.value()), 0);
+    QCOMPARE(int(record.testCorrect.value()), 3); // the final test resets it itself
 }
 
 void TestMenuWindow::registrationRoad_data() {

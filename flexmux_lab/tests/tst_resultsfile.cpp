@@ -125,10 +125,10 @@ void TestResultsFile::completeFileAfterOneGoodRun() {
                             QStringLiteral("МЭС-22"));
     for (int sheet = 1; sheet <= 3; ++sheet) {
         for (int page = 1; page <= 2; ++page)
-            StudentRecord::countUp(record.checks(sheet, page));
+            record.checks(sheet, page).countUp();
     }
-    StudentRecord::countUp(record.testStarts);
-    record.testCorrect = 12;
+    record.testStarts.countUp();
+    record.testCorrect = Counter(12);
     const ResultsFile::RenameOutcome outcome = results.appendResults();
     QVERIFY(outcome.renamed);
     QVERIFY(!QFile::exists(QStringLiteral("Test.txt")));
@@ -143,25 +143,44 @@ void TestResultsFile::confirmationAfterTwoRuns() {
     StudentRecord record;
     ResultsFile results(record);
     results.registerStudent(QString(), QString(), QString());
-    record.checks(1, 1) = 3;
-    record.checks(2, 2) = 2;
-    record.testStarts = 1;
-    record.testCorrect = 0; // the first run ended without writing
-    StudentRecord::countUp(record.testStarts);
-    record.testCorrect = 9;
+    record.checks(1, 1) = Counter(3);
+    record.checks(2, 2) = Counter(2);
+    record.testStarts = Counter(1);
+    record.testCorrect = Counter(); // the first run ended without writing
+    record.testStarts.countUp();
+    record.testCorrect = Counter(9);
     QVERIFY(results.appendResults().renamed);
     QCOMPARE(contents("Test.exe"),
              QByteArray("\r\n\r\n\r\n3\r\n0\r\n0\r\n2\r\n0\r\n0\r\n2\r\n9\r\n"));
 }
 
+// A counter that could be stepped or set past the record would wrap at 256.
+template <typename T> constexpr bool stepped = requires(T c) {
+    ++c;
+};
+template <typename T> constexpr bool steppedAfter = requires(T c) {
+    c++;
+};
+template <typename T> constexpr bool setFromNumber = requires(T c) {
+    c = 300;
+};
+template <typename T> constexpr bool addedTo = requires(T c) {
+    c += 1;
+};
+template <typename T> constexpr bool setThroughValue = requires(T c) {
+    c.value() = 1;
+};
+static_assert(!stepped<Counter> && !steppedAfter<Counter> && !setFromNumber<Counter> &&
+              !addedTo<Counter> && !setThroughValue<Counter>);
+
 void TestResultsFile::countersStopAt255() {
     StudentRecord record;
     for (int i = 0; i < 256; ++i)
-        StudentRecord::countUp(record.checks(3, 2));
+        record.checks(3, 2).countUp();
     for (int i = 0; i < 300; ++i)
-        StudentRecord::countUp(record.testStarts);
-    QCOMPARE(int(record.checks(3, 2)), 255);
-    QCOMPARE(int(record.testStarts), 255);
+        record.testStarts.countUp();
+    QCOMPARE(int(record.checks(3, 2).value()), 255);
+    QCOMPARE(int(record.testStarts.value()), 255);
 
     ResultsFile results(record);
     results.registerStudent(QString(), QString(), QString());
@@ -177,7 +196,7 @@ void TestResultsFile::earlierTestExeIsNeverReplaced() {
     StudentRecord record;
     ResultsFile results(record);
     results.registerStudent(QStringLiteral("Now"), QStringLiteral("X"), QStringLiteral("Y"));
-    record.testCorrect = 4;
+    record.testCorrect = Counter(4);
     const ResultsFile::RenameOutcome outcome = results.appendResults();
     QVERIFY(!outcome.renamed);
     QVERIFY(outcome.finalExisted);
