@@ -3,9 +3,11 @@
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <array>
 #include <memory>
 
 class MenuWindow;
+class SectionSheet;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
 // the course's order; the menu is shown maximised, the others wait hidden.
@@ -18,9 +20,12 @@ public:
 
     StudentRecord& record() { return m_record; }
     MenuWindow& menu() { return *m_menu; }
+    // Self-check sheet 1, 2 or 3.
+    SectionSheet& sheet(int number) { return *m_sheets.at(size_t(number - 1)); }
 
 private:
     StudentRecord m_record;
     ResultsFile m_results{m_record};
     std::unique_ptr<MenuWindow> m_menu;
+    std::array<std::unique_ptr<SectionSheet>, 3> m_sheets;
 };

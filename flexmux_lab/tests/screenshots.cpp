@@ -6,10 +6,12 @@
 #include "platform/paths.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
+#include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -66,5 +68,22 @@ int main(int argc, char* argv[]) {
     blocks.navigate(platform::resolvePath(data, QStringLiteral("\\HTML\\24.htm")));
     blocks.show();
     saveGrab(&blocks, folder, "flexmux_blocks.png");
+
+    // The self-check sheets, both pages, a few answers ticked, at a laptop's screen size.
+    for (int n = 1; n <= 3; ++n) {
+        SectionSheet& sheet = course.sheet(n);
+        sheet.show();
+        QCoreApplication::processEvents(); // sheet 1 maximises itself when it becomes active
+        for (const char* box : {"CheckBox16", "CheckBox20", "CheckBox1", "CheckBox8"})
+            control<QCheckBox>(&sheet, box)->setChecked(true);
+        sheet.formCreate();
+        sheet.setWindowState(Qt::WindowNoState);
+        sheet.resize(1024, 700);
+        const QByteArray name = "flexmux_sheet" + QByteArray::number(n);
+        saveGrab(&sheet, folder, (name + "_page1.png").constData());
+        control(&sheet, "Panel2")->raise();
+        saveGrab(&sheet, folder, (name + "_page2.png").constData());
+        sheet.hide();
+    }
     return 0;
 }
