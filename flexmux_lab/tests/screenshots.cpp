@@ -9,6 +9,8 @@
 #include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "study/introwindow.h"
+#include "study/theorywindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,10 @@ int main(int argc, char* argv[]) {
     const QString folder = platform::testing::shotsFolder(argc, argv);
     // The results file goes to a scratch folder, not beside the program.
     platform::testing::WorkingFolder scratch;
+    // The theory's pictures and pages are read from the working directory.
+    for (const char* data : {"Рисунки", "html"})
+        scratch.copyIn(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(data),
+                       QString::fromUtf8(data));
     platform::MessageRecorder messages;
 
     Course course;
@@ -68,6 +74,25 @@ int main(int argc, char* argv[]) {
     blocks.navigate(platform::resolvePath(data, QStringLiteral("\\HTML\\24.htm")));
     blocks.show();
     saveGrab(&blocks, folder, "flexmux_blocks.png");
+
+    // The introduction on its certification page, and the theory at steps 1, 2, 5 and 12, at
+    // their designed sizes.
+    IntroWindow& intro = course.intro();
+    intro.openIntro();
+    QTest::mouseClick(control(&intro, "EffectButton5"), Qt::LeftButton);
+    saveGrab(&intro, folder, "flexmux_intro.png");
+    intro.hide();
+
+    TheoryWindow& theory = course.theory();
+    theory.openTheory();
+    theory.setWindowState(Qt::WindowNoState);
+    theory.resize(801, 553);
+    for (int step : {1, 2, 5, 12}) {
+        theory.knop(step);
+        const QByteArray name = "flexmux_theory_step" + QByteArray::number(step) + ".png";
+        saveGrab(&theory, folder, name.constData());
+    }
+    theory.hide();
 
     // The self-check sheets, both pages, a few answers ticked, at a laptop's screen size.
     for (int n = 1; n <= 3; ++n) {
