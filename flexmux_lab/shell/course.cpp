@@ -1,5 +1,6 @@
 #include "shell/course.h"
 
+#include "platform/guard.h"
 #include "platform/messages.h"
 #include "shell/menuwindow.h"
 
@@ -17,3 +18,12 @@ Course::Course() {
 }
 
 Course::~Course() = default;
+
+void Course::onSectionRequested(MenuWindow::Section section, std::function<void()> open) {
+    QObject::connect(
+        m_menu.get(), &MenuWindow::sectionRequested, m_menu.get(),
+        platform::guarded([section, open = std::move(open)](MenuWindow::Section asked) {
+            if (asked == section)
+                open();
+        }));
+}

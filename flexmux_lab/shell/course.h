@@ -1,11 +1,11 @@
 #pragma once
 
+#include "shell/menuwindow.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <functional>
 #include <memory>
-
-class MenuWindow;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
 // the course's order; the menu is shown maximised, the others wait hidden.
@@ -17,7 +17,13 @@ public:
     Course& operator=(const Course&) = delete;
 
     StudentRecord& record() { return m_record; }
+    ResultsFile& results() { return m_results; }
     MenuWindow& menu() { return *m_menu; }
+
+    // Runs `open` whenever the menu asks for `section`. Each such handler is guarded on its
+    // own: an error it raises is shown in the error box and never travels back through the
+    // menu's signal, so the other handlers of that press still run.
+    void onSectionRequested(MenuWindow::Section section, std::function<void()> open);
 
 private:
     StudentRecord m_record;

@@ -1,4 +1,5 @@
 #include "platform/effectbutton.h"
+#include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void missingMarkReportsAndStops_data();
     void missingMarkReportsAndStops();
     void sectionButtonsAskForTheirSection();
+    void sectionHandlersAreGuardedEach();
+    void courseResultsAreTheMenus();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 
@@ -320,6 +323,42 @@ void TestMenuWindow::sectionButtonsAskForTheirSection() {
     QCOMPARE(asked.size(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(asked[i][0].value<Section>(), Section(i));
+}
+
+void TestMenuWindow::sectionHandlersAreGuardedEach() {
+    WorkingFolder folder;
+    MessageRecorder messages;
+    Course course;
+    MenuWindow& menu = course.menu();
+    registerWith(menu, QString(), QString(), QString());
+    menu.completeSection(Section::Introduction);
+    QStringList ran;
+    course.onSectionRequested(Section::Theory, [&] {
+        ran << QStringLiteral("failing");
+        throw platform::Error(QStringLiteral("File not found"));
+    });
+    course.onSectionRequested(Section::Theory, [&] { ran << QStringLiteral("next"); });
+    course.onSectionRequested(Section::Introduction, [&] { ran << QStringLiteral("other"); });
+
+    click(&menu, "EffectButton2");
+    QCOMPARE(ran, (QStringList{"failing", "next"}));
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("File not found")});
+    QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
+    // The menu goes on as before.
+    click(&menu, "EffectButton1");
+    QCOMPARE(ran, (QStringList{"failing", "next", "other"}));
+    QCOMPARE(messages.messages().size(), 1);
+}
+
+void TestMenuWindow::courseResultsAreTheMenus() {
+    WorkingFolder folder;
+    Course course;
+    registerWith(course.menu(), QStringLiteral("Ли"), QStringLiteral("Ян"), QStringLiteral("Г"));
+    course.record().testStarts.countUp();
+    QVERIFY(course.results().appendResults().renamed);
+    QCOMPARE(
+        fileBytes(folder.path(QStringLiteral("Test.exe"))),
+        QByteArray("\xCB\xE8\r\n\xDF\xED\r\n\xC3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n"));
 }
 
 void TestMenuWindow::exitEndsTheProgram_data() {
