@@ -25,6 +25,8 @@ private Q_SLOTS:
     void resolvesComponentsRegardlessOfCase();
     void prefersExactSpelling();
     void keepsUnmatchedComponentsAsWritten();
+    void absolutePathsOfEitherForm_data();
+    void absolutePathsOfEitherForm();
     void programFolderEndsWithSeparator();
 
     void windows1251Bytes_data();
@@ -111,6 +113,34 @@ void TestPlatformCore::keepsUnmatchedComponentsAsWritten() {
     const QString resolved = resolvePath(dir.path(), QStringLiteral("\\html\\metod.htm"));
     QCOMPARE(resolved, QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/metod.htm"))));
     QVERIFY(!QFile::exists(resolved));
+}
+
+void TestPlatformCore::absolutePathsOfEitherForm_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("resolved");
+    // "%1" is a folder holding html/Tst.htm.
+    QTest::newRow("this system's root") << "%1/HTML/tst.HTM"
+                                        << "%1/html/Tst.htm";
+    QTest::newRow("root, backslashes") << "%1\\html\\Tst.htm"
+                                       << "%1/html/Tst.htm";
+    QTest::newRow("drive") << "C:/Рисунки/S1.jpg"
+                           << "C:/Рисунки/S1.jpg";
+    QTest::newRow("drive, backslashes") << "C:\\Рисунки\\S1.jpg"
+                                        << "C:/Рисунки/S1.jpg";
+    QTest::newRow("drive only") << "D:"
+                                << "D:/";
+    QTest::newRow("share") << "//host/share/html/a.htm"
+                           << "//host/share/html/a.htm";
+}
+
+void TestPlatformCore::absolutePathsOfEitherForm() {
+    QFETCH(QString, path);
+    QFETCH(QString, resolved);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("html")));
+    QVERIFY(QFile(dir.filePath(QStringLiteral("html/Tst.htm"))).open(QIODevice::WriteOnly));
+    const QString folder = QDir::fromNativeSeparators(dir.path());
+    QCOMPARE(resolveAbsolutePath(path.arg(folder)), QDir::toNativeSeparators(resolved.arg(folder)));
 }
 
 void TestPlatformCore::programFolderEndsWithSeparator() {
