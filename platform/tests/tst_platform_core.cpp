@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,6 +177,20 @@ void TestPlatformCore::windows1251RoundTripsEveryLetter() {
     QCOMPARE(bytes.size(), 64);
     QCOMPARE(bytes.count('?'), 0);
     QCOMPARE(fromWindows1251(bytes), letters);
+
+    // Every byte of the upper half comes back as itself, and reads as the system's decoder
+    // reads it where Qt has one.
+    QStringDecoder system("windows-1251");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString text = fromWindows1251(byte);
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(toWindows1251(text), byte);
+        if (system.isValid())
+            QCOMPARE(text, system.decode(byte));
+    }
+    if (!system.isValid())
+        qInfo("no system decoder for windows-1251: checked against the letters alone");
 }
 
 void TestPlatformCore::unrepresentableBecomesQuestionMark() {
