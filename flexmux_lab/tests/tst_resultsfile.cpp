@@ -31,6 +31,19 @@ QString errorOf(const std::function<void()>& action) {
     return QString();
 }
 
+// The rename's system calls, with the ones given a nonzero code failing with it.
+ResultsFile::RenameCalls failing(int renameNoReplace, int link, int unlink) {
+    ResultsFile::RenameCalls calls = ResultsFile::RenameCalls::system();
+    auto fail = [](int code) { return [code](auto...) { return code; }; };
+    if (renameNoReplace)
+        calls.renameNoReplace = fail(renameNoReplace);
+    if (link)
+        calls.link = fail(link);
+    if (unlink)
+        calls.unlink = fail(unlink);
+    return calls;
+}
+
 } // namespace
 
 class TestResultsFile : public QObject {
@@ -48,6 +61,9 @@ private Q_SLOTS:
 
     void earlierTestExeIsNeverReplaced();
     void registrationLeavesEarlierTestExe();
+    void renameOnFileSystems_data();
+    void renameOnFileSystems();
+    void registrationKeepsResultsOfAKeptName();
 
     void cannotCreateFile();
     void confirmationWithoutFile();
@@ -211,6 +227,74 @@ void TestResultsFile::registrationLeavesEarlierTestExe() {
     StudentRecord record;
     ResultsFile(record).registerStudent(QString(), QString(), QString());
     QCOMPARE(contents("Test.exe"), QByteArray("old"));
+}
+
+void TestResultsFile::renameOnFileSystems_data() {
+    // Each call: 0 runs it, another code makes it fail with that code.
+    QTest::addColumn<int>("renameNoReplace");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("unlink");
+    QTest::addColumn<bool>("earlierExe");
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<bool>("workingLeft");
+    QTest::addColumn<QString>("reason");
+
+    const QString exists = QStringLiteral("\"Test.exe\" already exists");
+    QTest::newRow("no-replace rename") << 0 << 0 << 0 << false << true << false << QString();
+    QTest::newRow("hard links") << EINVAL << 0 << 0 << false << true << false << QString();
+    QTest::newRow("hard links, Test.exe there")
+        << EINVAL << 0 << 0 << true << false << false << exists;
+    QTest::newRow("no hard links (FAT)")
+        << EINVAL << EPERM << 0 << false << true << false << QString();
+    QTest::newRow("no hard links (share)")
+        << ENOSYS << EOPNOTSUPP << 0 << false << true << false << QString();
+    QTest::newRow("no hard links, Test.exe there")
+        << EINVAL << EPERM << 0 << true << false << false << exists;
+    QTest::newRow("link refused") << EINVAL << EACCES << 0 << false << false << false
+                                  << QStringLiteral("File access denied");
+    QTest::newRow("old name kept") << EINVAL << 0 << EBUSY << false << true << true
+                                   << QStringLiteral("\"Test.txt\" could not be removed");
+}
+
+void TestResultsFile::renameOnFileSystems() {
+    QFETCH(int, renameNoReplace);
+    QFETCH(int, link);
+    QFETCH(int, unlink);
+    QFETCH(bool, earlierExe);
+    QFETCH(bool, renamed);
+    QFETCH(bool, workingLeft);
+    QFETCH(QString, reason);
+    const QByteArray earlier("earlier\r\n");
+    if (earlierExe)
+        write("Test.exe", earlier);
+    StudentRecord record;
+    ResultsFile results(record, failing(renameNoReplace, link, unlink));
+    results.registerStudent(QStringLiteral("A"), QString(), QString());
+    const QByteArray eleven("A\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+
+    const ResultsFile::RenameOutcome outcome = results.appendResults();
+    QCOMPARE(outcome.renamed, renamed);
+    QCOMPARE(outcome.workingLeft, workingLeft);
+    QCOMPARE(outcome.finalExisted, earlierExe);
+    QVERIFY2(reason.isEmpty() ? outcome.reason.isEmpty() : outcome.reason.contains(reason),
+             qPrintable(outcome.reason));
+    QCOMPARE(contents("Test.exe"), earlierExe ? earlier : renamed ? eleven : "<missing>");
+    QCOMPARE(contents("Test.txt"), !renamed || workingLeft ? eleven : "<missing>");
+}
+
+void TestResultsFile::registrationKeepsResultsOfAKeptName() {
+    StudentRecord first;
+    ResultsFile kept(first, failing(EINVAL, 0, EBUSY));
+    kept.registerStudent(QStringLiteral("A"), QString(), QString());
+    QVERIFY(kept.appendResults().workingLeft);
+    const QByteArray results = contents("Test.exe");
+    QCOMPARE(results.count("\r\n"), 11);
+
+    // The next student's registration starts a file of its own.
+    StudentRecord next;
+    ResultsFile(next).registerStudent(QStringLiteral("B"), QString(), QString());
+    QCOMPARE(contents("Test.txt"), QByteArray("B\r\n\r\n\r\n"));
+    QCOMPARE(contents("Test.exe"), results);
 }
 
 void TestResultsFile::cannotCreateFile() {
