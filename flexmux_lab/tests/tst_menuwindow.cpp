@@ -167,14 +167,23 @@ void TestMenuWindow::creationClearsCounters() {
 
 void TestMenuWindow::registrationRoad_data() {
     QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("givenName");
+    QTest::addColumn<QString>("group");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("three empty boxes") << QString() << QByteArray("\r\n\r\n\r\n");
-    QTest::newRow("a surname") << QStringLiteral("Петрова")
+    QTest::newRow("three empty boxes")
+        << QString() << QString() << QString() << QByteArray("\r\n\r\n\r\n");
+    QTest::newRow("a surname") << QStringLiteral("Петрова") << QString() << QString()
                                << QByteArray("\xCF\xE5\xF2\xF0\xEE\xE2\xE0\r\n\r\n\r\n");
+    // Each box to its own line.
+    QTest::newRow("three texts") << QStringLiteral("Ан") << QStringLiteral("Ия")
+                                 << QStringLiteral("Г-1")
+                                 << QByteArray("\xC0\xED\r\n\xC8\xFF\r\n\xC3-1\r\n");
 }
 
 void TestMenuWindow::registrationRoad() {
     QFETCH(QString, surname);
+    QFETCH(QString, givenName);
+    QFETCH(QString, group);
     QFETCH(QByteArray, bytes);
     WorkingFolder folder;
     MessageRecorder messages;
@@ -185,6 +194,8 @@ void TestMenuWindow::registrationRoad() {
     QVERIFY(control(&menu, "Panel4")->isVisible());
     QVERIFY(!QFile::exists(folder.path(QStringLiteral("Test.txt"))));
     control<QLineEdit>(&menu, "Edit1")->setText(surname);
+    control<QLineEdit>(&menu, "Edit2")->setText(givenName);
+    control<QLineEdit>(&menu, "Edit3")->setText(group);
     click(&menu, "EffectButton11");
 
     QVERIFY(!control(&menu, "Panel1")->isVisible());
@@ -195,6 +206,8 @@ void TestMenuWindow::registrationRoad() {
              (QStringList{"EffectButton1", "EffectButton6", "EffectButton7"}));
     QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.txt"))), bytes);
     QCOMPARE(course.record().surname, surname);
+    QCOMPARE(course.record().givenName, givenName);
+    QCOMPARE(course.record().group, group);
     QVERIFY(messages.messages().isEmpty());
 }
 
@@ -245,16 +258,22 @@ void TestMenuWindow::helpCaptionLiteratureAndCredits() {
 void TestMenuWindow::completeSectionMarksAndReveals_data() {
     QTest::addColumn<Section>("section");
     QTest::addColumn<QString>("next");
-    QTest::newRow("introduction") << Section::Introduction << QStringLiteral("EffectButton2");
-    QTest::newRow("theory") << Section::Theory << QStringLiteral("EffectButton3");
-    QTest::newRow("bench") << Section::Bench << QStringLiteral("EffectButton4");
-    QTest::newRow("task") << Section::Task << QStringLiteral("EffectButton5");
-    QTest::newRow("final test") << Section::FinalTest << QString();
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("introduction") << Section::Introduction << "EffectButton2"
+                                  << "vv3.bmp";
+    QTest::newRow("theory") << Section::Theory << "EffectButton3"
+                            << "z2.3.bmp";
+    QTest::newRow("bench") << Section::Bench << "EffectButton4"
+                           << "z3.3.bmp";
+    QTest::newRow("task") << Section::Task << "EffectButton5"
+                          << "z4.3.bmp";
+    QTest::newRow("final test") << Section::FinalTest << QString() << "Z5.3.bmp";
 }
 
 void TestMenuWindow::completeSectionMarksAndReveals() {
     QFETCH(Section, section);
     QFETCH(QString, next);
+    QFETCH(QString, picture);
     WorkingFolder folder;
     MessageRecorder messages;
     Course course;
@@ -267,6 +286,11 @@ void TestMenuWindow::completeSectionMarksAndReveals() {
     QVERIFY(menu.completeSection(section));
     QVERIFY2(messages.messages().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     QVERIFY(own->enterImage().toImage() != enterBefore);
+    // The section's own mark, not another section's.
+    const QImage mark(folder.path(QStringLiteral("Рисунки/Button/") + picture));
+    QVERIFY(!mark.isNull());
+    QCOMPARE(own->enterImage().toImage().convertToFormat(QImage::Format_RGB32),
+             mark.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(own->enterImage().size(), QSize(169, 57));
     QCOMPARE(own->leaveImage().toImage(), leaveBefore);
     if (!next.isEmpty())

@@ -2,6 +2,7 @@
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void registrationKeepsResultsOfAKeptName();
 
     void cannotCreateFile();
+    void fullDiskIsReported_data();
+    void fullDiskIsReported();
     void confirmationWithoutFile();
 
 private:
@@ -313,6 +316,34 @@ void TestResultsFile::cannotCreateFile() {
     // Confirmation over that folder fails the same way and renames nothing.
     QCOMPARE(errorOf([&] { results.appendResults(); }), QStringLiteral("File access denied"));
     QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
+}
+
+void TestResultsFile::fullDiskIsReported_data() {
+    QTest::addColumn<bool>("confirmation");
+    QTest::newRow("registration") << false;
+    QTest::newRow("confirmation") << true;
+}
+
+void TestResultsFile::fullDiskIsReported() {
+    QFETCH(bool, confirmation);
+    // Writes to /dev/full fail once they reach it, at the close at the latest, even for root.
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    StudentRecord record;
+    ResultsFile results(record);
+    if (confirmation)
+        results.registerStudent(QStringLiteral("A"), QString(), QString());
+    QFile::remove(QStringLiteral("Test.txt"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("Test.txt")));
+
+    const QString error = errorOf([&] {
+        if (confirmation)
+            results.appendResults();
+        else
+            results.registerStudent(QStringLiteral("A"), QString(), QString());
+    });
+    QCOMPARE(error, platform::fileErrorText(ENOSPC));
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe"))); // nothing renamed after a failure
 }
 
 void TestResultsFile::confirmationWithoutFile() {
