@@ -7,10 +7,20 @@ set(LAB_TEST_ENV
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# Activation tests run a second time as <name>_wm on an X display of their own with a window
+# manager (tools/wmrun.sh), where a window gets the activation back when a box over it closes.
+set(LAB_WM_TEST_ENV
+    "QT_QPA_PLATFORM=xcb"
+    # The keyboard library reads a string past its end under the strict checks.
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 # BESIDE <folder> puts the test program into that folder (a program's build folder), so that
-# what the program finds beside itself, the test finds too.
+# what the program finds beside itself, the test finds too. ACTIVATION adds the run under a
+# window manager.
 function(lab_add_test name)
-    cmake_parse_arguments(T "" "WORKING_DIRECTORY;BESIDE" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "ACTIVATION" "WORKING_DIRECTORY;BESIDE" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
     if(T_BESIDE)
@@ -21,4 +31,10 @@ function(lab_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${LAB_TEST_ENV}" TIMEOUT 300)
+    if(T_ACTIVATION)
+        add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh" $<TARGET_FILE:${name}>
+                 WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
+        set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "${LAB_WM_TEST_ENV}" TIMEOUT 300
+                             LABELS wm)
+    endif()
 endfunction()

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "platform/activation.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -12,6 +14,7 @@ MessageSink* g_sink = nullptr;
 void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    markAsMessageBox(&box);
     box.exec();
 }
 

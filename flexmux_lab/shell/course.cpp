@@ -2,6 +2,7 @@
 
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "shell/menuwindow.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,7 @@ Course::Course() {
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
 
     // The program ends with its main window, whatever other window is still open.
-    QObject::connect(m_menu.get(), &MenuWindow::closed, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    platform::endProgramWhen(m_menu.get(), &MenuWindow::closed);
     m_menu->show();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/windows.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
@@ -232,9 +233,7 @@ void MenuWindow::openHelp() {
 }
 
 void MenuWindow::showMenu() {
-    show();
-    raise();
-    activateWindow();
+    platform::bringToFront(this);
 }
 
 bool MenuWindow::completeSection(Section section) {

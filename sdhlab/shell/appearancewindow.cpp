@@ -1,5 +1,7 @@
 #include "shell/appearancewindow.h"
 
+#include "platform/windows.h"
+
 #include <QLabel>
 
 AppearanceWindow::AppearanceWindow(QWidget* parent)
@@ -21,15 +23,8 @@ AppearanceWindow::AppearanceWindow(QWidget* parent)
     move(444, 68);
 }
 
-void AppearanceWindow::showAppearance(QWidget* owner) {
-    if (owner && parentWidget() != owner) {
-        const QPoint place = pos();
-        setParent(owner, windowFlags());
-        move(place);
-    }
-    show();
-    raise();
-    activateWindow();
+void AppearanceWindow::showAppearance(QWidget* modal) {
+    platform::showOver(this, modal);
 }
 
 void AppearanceWindow::resizeEvent(QResizeEvent* event) {

@@ -11,9 +11,8 @@ public:
     explicit AppearanceWindow(QWidget* parent = nullptr);
 
     // Shows the window beside whatever is open. Called from a modal window, pass that window
-    // as `owner`: a modal window blocks every window it does not own. The owner must
-    // outlive this window, as the lab's earlier-made windows do.
-    void showAppearance(QWidget* owner = nullptr);
+    // as `modal`, or the modal window would block this one.
+    void showAppearance(QWidget* modal = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,23 +2,17 @@
 
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/windows.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-namespace {
-
-// The system's scroll-bar colour, seen around the page.
-const QColor ScrollBarColour(0xc8, 0xc8, 0xc8);
-
-} // namespace
+namespace {} // namespace
 
 GuideWindow::GuideWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(QStringLiteral("Методические указания"));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ScrollBarColour);
+    // The system's scroll-bar colour, seen around the page.
+    palette.setColor(QPalette::Window, platform::ScrollBarColour);
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -28,19 +22,14 @@ GuideWindow::GuideWindow(QWidget* parent)
 
     // The restored size, centred; the window opens maximised.
     resize(1003, 692);
-    if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
+    platform::centreOnDesktop(this);
     setWindowState(Qt::WindowMaximized);
 
     m_browser->navigateLater(platform::workingPath(QStringLiteral("\\html\\metod.htm")));
 }
 
 void GuideWindow::showGuide() {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    platform::bringToFront(this);
 }
 
 void GuideWindow::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #include "shell/lab.h"
 
 #include "platform/guard.h"
+#include "platform/windows.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
 #include "shell/labmenuwindow.h"
@@ -18,10 +19,7 @@ Lab::Lab() {
 
     QObject::connect(m_menu.get(), &LabMenuWindow::instructionsRequested, m_guide.get(),
                      platform::guarded([this] { m_guide->showGuide(); }));
-    // The program ends with its main window, whatever other window is still open.
-    QObject::connect(
-        m_menu.get(), &LabMenuWindow::closed, qApp, [] { QCoreApplication::exit(0); },
-        Qt::QueuedConnection);
+    platform::endProgramWhen(m_menu.get(), &LabMenuWindow::closed);
     m_menu->show();
 }
 

@@ -21,8 +21,7 @@ public:
     AppearanceWindow& appearance() { return *m_appearance; }
 
 private:
-    // In the order of creation; they are destroyed in reverse, so a window made later,
-    // which may be owned for a while by an earlier one, goes first.
+    // In the order of creation; destroyed in reverse.
     std::unique_ptr<LabMenuWindow> m_menu;
     std::unique_ptr<GuideWindow> m_guide;
     std::unique_ptr<AppearanceWindow> m_appearance;

@@ -1,14 +1,12 @@
 #include "shell/labmenuwindow.h"
 
 #include "platform/guard.h"
+#include "platform/windows.h"
 
 #include <array>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -16,9 +14,6 @@
 using platform::guarded;
 
 namespace {
-
-// The system's scroll-bar colour, the menu's background.
-const QColor ScrollBarColour(0xc8, 0xc8, 0xc8);
 
 enum class Role { Instructions, Admission, Emulator, Scheme, Exit };
 
@@ -115,11 +110,11 @@ LabMenuWindow::LabMenuWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Лабораторная работа \"Изучение мультиплексора 1641SM\""));
     setFixedSize(863, 697);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ScrollBarColour);
+    // The system's scroll-bar colour, the menu's background.
+    palette.setColor(QPalette::Window, platform::ScrollBarColour);
     setPalette(palette);
     setAutoFillBackground(true);
-    if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
+    platform::centreOnDesktop(this);
 
     // Made before the picture, so that the picture covers it.
     m_variant = new QLabel(this);
@@ -149,18 +144,14 @@ LabMenuWindow::LabMenuWindow(QWidget* parent)
         case Role::Admission:
             connect(button, &QPushButton::clicked, this, guarded([this] {
                         Q_EMIT admissionRequested();
-                        if (isSignalConnected(
-                                QMetaMethod::fromSignal(&LabMenuWindow::admissionRequested)))
-                            hide();
+                        hide();
                     }));
             break;
         case Role::Emulator:
             m_emulator = button;
             connect(button, &QPushButton::clicked, this, guarded([this] {
                         Q_EMIT emulatorRequested();
-                        if (isSignalConnected(
-                                QMetaMethod::fromSignal(&LabMenuWindow::emulatorRequested)))
-                            hide();
+                        hide();
                         m_scheme->setEnabled(true);
                     }));
             break;
@@ -190,9 +181,7 @@ void LabMenuWindow::setVariantText(const QString& text) {
 }
 
 void LabMenuWindow::showMenu() {
-    show();
-    raise();
-    activateWindow();
+    platform::bringToFront(this);
 }
 
 void LabMenuWindow::closeEvent(QCloseEvent* event) {

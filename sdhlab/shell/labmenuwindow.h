@@ -22,8 +22,7 @@ public:
 
 Q_SIGNALS:
     void instructionsRequested();
-    // The stage's window is to be shown; the menu hides itself once the signal returns, but
-    // stays up when nothing is connected, as there would be no window to come back from.
+    // The stage's window is to be shown; the menu hides itself once the signal returns.
     void admissionRequested();
     void emulatorRequested();
     // The configuration check; it runs in full before the signal returns.

@@ -1,5 +1,6 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+using platform::testing::BlockWatch;
+using platform::testing::ModalWatch;
 using platform::testing::WorkingFolder;
 
 namespace {
@@ -337,7 +340,6 @@ void TestLabMenu::resizeRules() {
 }
 
 void TestLabMenu::appearanceWindow() {
-    QDialog owner; // made before the lab, so it outlives the window it owns for a while
     Lab lab;
     AppearanceWindow& appearance = lab.appearance();
     QCOMPARE(appearance.windowTitle(), QStringLiteral("Внешний вид мультиплексора"));
@@ -353,12 +355,25 @@ void TestLabMenu::appearanceWindow() {
     appearance.close();
     QVERIFY(appearance.isHidden());
 
-    // Shown from a modal window, it is that window's, so the modal one does not block it.
-    owner.show();
-    appearance.showAppearance(&owner);
+    // Shown from a modal window, the modal one does not block it, and it stays the lab's own.
+    const BlockWatch block(&appearance);
+    bool blocked = true;
+    {
+        QDialog modal;
+        modal.setObjectName(QStringLiteral("Modal"));
+        ModalWatch watch(QStringLiteral("Modal"), [&](QWidget* m) {
+            appearance.showAppearance(m);
+            QTest::qWait(20);
+            blocked = block.blocked();
+            static_cast<QDialog*>(m)->accept();
+        });
+        modal.exec();
+        QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    }
+    QVERIFY(!blocked);
     QVERIFY(appearance.isVisible());
     QVERIFY(appearance.isWindow());
-    QCOMPARE(appearance.parentWidget(), &owner);
+    QCOMPARE(appearance.parentWidget(), nullptr);
     QCOMPARE(appearance.windowTitle(), QStringLiteral("Внешний вид мультиплексора"));
     QCOMPARE(windowsNamed("AppearanceWindow").size(), 1);
 }
