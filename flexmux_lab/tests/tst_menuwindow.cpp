@@ -104,7 +104,11 @@ void TestMenuWindow::startsOnTitlePanel() {
     QVERIFY(!control(&menu, "Panel3")->isVisible());
     // The title panel lies over the menu's own buttons.
     QWidget* title = control(&menu, "Panel1");
-    QCOMPARE(title->parentWidget()->childAt(700, 500) == control(&menu, "EffectButton6"), false);
+    QWidget* help = control(&menu, "EffectButton6");
+    QCOMPARE(help->parentWidget(), title->parentWidget());
+    QVERIFY(help->geometry().contains(700, 500));
+    QWidget* seen = title->parentWidget()->childAt(700, 500);
+    QVERIFY(seen == title || title->isAncestorOf(seen));
     QCOMPARE(visibleButtons(&menu), (QStringList{"EffectButton6", "EffectButton7"}));
     QVERIFY(!QFile::exists(folder.path(QStringLiteral("Test.txt"))));
 }

@@ -1,6 +1,7 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
@@ -13,12 +14,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <source_location>
 
 using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
@@ -26,12 +29,15 @@ using platform::testing::WorkingFolder;
 
 namespace {
 
-template <class T = QWidget> T* child(QWidget& root, const char* name) {
-    return root.findChild<T*>(QLatin1String(name));
+template <class T = QWidget>
+T* child(QWidget& root, const char* name,
+         const std::source_location& where = std::source_location::current()) {
+    return platform::testing::control<T>(&root, name, where);
 }
 
-QPushButton* button(LabMenuWindow& menu, const char* name) {
-    return child<QPushButton>(menu, name);
+QPushButton* button(LabMenuWindow& menu, const char* name,
+                    const std::source_location& where = std::source_location::current()) {
+    return child<QPushButton>(menu, name, where);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -115,8 +121,10 @@ void TestLabMenu::menuWindowAsDesigned() {
         QVERIFY2(label, t.name);
         QCOMPARE(label->text(), QString::fromUtf8(t.text));
         QCOMPARE(label->pos(), t.place);
-        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(label->font().pixelSize(), 18);
+        // Drawn in the face the system draws for Arial (Arial, or what stands in for it).
+        const QFontInfo used(label->font());
+        QCOMPARE(used.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+        QCOMPARE(used.pixelSize(), 18);
         // Whole, and no further right than the button column beneath it.
         QVERIFY(label->geometry().right() < 547 + 307);
         QVERIFY(label->width() >= label->sizeHint().width());
