@@ -73,6 +73,8 @@ private Q_SLOTS:
     void missingPageStillShowsTheMenu();
     void resizeRules_data();
     void resizeRules();
+    void firstShowingFollowsTheFrame_data();
+    void firstShowingFollowsTheFrame();
     void appearanceWindow();
 
     void closingTheMenuEndsTheProgram_data();
@@ -345,6 +347,32 @@ void TestLabMenu::resizeRules() {
     QTRY_COMPARE(w->frameGeometry().size(), outer);
     QTRY_COMPARE(c->size(), expected);
     QCOMPARE(c->pos(), QPoint(0, 0));
+}
+
+void TestLabMenu::firstShowingFollowsTheFrame_data() {
+    QTest::addColumn<bool>("appearance");
+    QTest::addColumn<QSize>("less");
+    QTest::newRow("appearance") << true << QSize(0, 20);
+    QTest::newRow("guide") << false << QSize(10, 23);
+}
+
+// The frame is the window system's to give, after the first resize has run; under a window
+// manager it is bigger than the window, and the control must follow it all the same.
+void TestLabMenu::firstShowingFollowsTheFrame() {
+    QFETCH(bool, appearance);
+    QFETCH(QSize, less);
+    Lab lab;
+    QWidget* window = appearance ? static_cast<QWidget*>(&lab.appearance()) : &lab.guide();
+    QWidget* inside = child(*window, appearance ? "Picture" : "Browser");
+    if (appearance)
+        lab.appearance().showAppearance();
+    else
+        lab.guide().showGuide();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(inside->size(), window->frameGeometry().size() - less);
+    // And stays there once everything the window system had to say has arrived.
+    QTest::qWait(200);
+    QCOMPARE(inside->size(), window->frameGeometry().size() - less);
 }
 
 void TestLabMenu::appearanceWindow() {
