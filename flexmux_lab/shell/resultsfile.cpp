@@ -111,6 +111,12 @@ QByteArray number(const Counter& counter) {
 
 } // namespace
 
+std::array<Counter*, ResultsFile::CompleteLines - ResultsFile::RegistrationLines>
+ResultsFile::counterLines(StudentRecord& r) {
+    return {&r.checks(1, 1), &r.checks(1, 2), &r.checks(2, 1), &r.checks(2, 2),
+            &r.checks(3, 1), &r.checks(3, 2), &r.testStarts,   &r.testCorrect};
+}
+
 ResultsFile::RenameCalls ResultsFile::RenameCalls::system() {
     RenameCalls calls;
 #ifdef _WIN32
@@ -177,12 +183,8 @@ void ResultsFile::registerStudent(const QString& surname, const QString& givenNa
 
 ResultsFile::RenameOutcome ResultsFile::appendResults() {
     TextFile file(WorkingName, "r+b");
-    for (const auto& sheet : m_record.sheetChecks) {
-        for (const Counter& page : sheet)
-            file.writeLine(number(page));
-    }
-    file.writeLine(number(m_record.testStarts));
-    file.writeLine(number(m_record.testCorrect));
+    for (const Counter* counter : counterLines(m_record))
+        file.writeLine(number(*counter));
     file.close();
 
     RenameOutcome outcome;

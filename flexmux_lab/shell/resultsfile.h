@@ -5,6 +5,8 @@
 #include <functional>
 #include <QString>
 
+#include <array>
+
 // The results file the teacher collects: "Test.txt" in the working directory, three
 // lines at registration, eight more at confirmation, then renamed "Test.exe". Windows-1251,
 // every line ended by CR LF. Every open, write and close is checked and raises
@@ -15,6 +17,14 @@ public:
     static constexpr const char* FinalName = "Test.exe";
     // Characters kept of each registration text.
     static constexpr int TextLimit = 40;
+    // Lines of a file: after registration, and once the results are appended.
+    static constexpr int RegistrationLines = 3;
+    static constexpr int CompleteLines = 11;
+    // Questions of the final test: the most right answers a file can hold.
+    static constexpr int TestQuestions = 15;
+
+    // The counters of lines 4 to 11, in the order the file holds them.
+    static std::array<Counter*, CompleteLines - RegistrationLines> counterLines(StudentRecord& r);
 
     struct RenameOutcome {
         // "Test.exe" holds this run's results.
