@@ -4,8 +4,6 @@
 #include "platform/paths.h"
 #include "platform/windows.h"
 
-namespace {} // namespace
-
 GuideWindow::GuideWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("GuideWindow"));

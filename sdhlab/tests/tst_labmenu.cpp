@@ -1,5 +1,6 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -26,6 +27,7 @@
 using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
 using platform::testing::WorkingFolder;
+using platform::testing::writeFile;
 
 namespace {
 
@@ -38,13 +40,6 @@ T* child(QWidget& root, const char* name,
 QPushButton* button(LabMenuWindow& menu, const char* name,
                     const std::source_location& where = std::source_location::current()) {
     return child<QPushButton>(menu, name, where);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QList<QWidget*> windowsNamed(const char* name) {
