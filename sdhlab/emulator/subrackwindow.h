@@ -7,7 +7,7 @@
 #include <array>
 
 class QButtonGroup;
-class QListWidget;
+class ChoiceList;
 class QRadioButton;
 class WrongConfigDialog;
 
@@ -33,6 +33,9 @@ Q_SIGNALS:
     void appearanceRequested();
 
 private:
+    // Captions and slot 8's state from the configuration.
+    void showConfig();
+    void showCard(int slot);
     void selectSlot(int slot);
     void pickCard();
     void checkSubrack();
@@ -42,5 +45,5 @@ private:
     int m_selectedSlot = 0;
     std::array<QRadioButton*, EmulatorConfig::SlotCount> m_slotButtons{};
     QButtonGroup* m_group = nullptr;
-    QListWidget* m_cards = nullptr;
+    ChoiceList* m_cards = nullptr;
 };
