@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-void applyManagerLook(QWidget* window) {
+namespace {
+
+QFont makeManagerFont() {
     QFont font;
     // The designed sizes fit an 8-point font of this width; the metric look-alikes come next.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
@@ -21,6 +23,14 @@ void applyManagerLook(QWidget* window) {
         if (QFontMetrics(font).horizontalAdvance(longest) <= designed)
             break;
     }
+    return font;
+}
+
+} // namespace
+
+void applyManagerLook(QWidget* window) {
+    // Finding the face takes the font system several milliseconds: once per run.
+    static const QFont font = makeManagerFont();
     window->setFont(font);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

@@ -6,7 +6,9 @@ class QFrame;
 class QLabel;
 class QRadioButton;
 
-// The element manager's windows: a small sans-serif font on the button-face colour.
+// The element manager's windows: a small sans-serif font on the button-face colour. The
+// windows apply it, and make their controls, when first shown: finding the font is the
+// costly part of a start-up that would not show them.
 void applyManagerLook(QWidget* window);
 
 // A lowered bevel drawn behind the controls placed over it.

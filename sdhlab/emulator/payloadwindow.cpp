@@ -49,6 +49,15 @@ PayloadWindow::PayloadWindow(EmulatorConfig& config, QWidget* parent)
     setObjectName(QStringLiteral("PayloadWindow"));
     setWindowTitle(QStringLiteral("PAYLOAD STRUCTURE AND SIGNAL LABEL"));
     setFixedSize(660, 441);
+}
+
+void PayloadWindow::setVisible(bool visible) {
+    if (visible && !m_labelList)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void PayloadWindow::build() {
     applyManagerLook(this);
 
     // One group for every radio button of the window: at most one is marked.
@@ -168,7 +177,8 @@ std::size_t PayloadWindow::index(int code) {
 }
 
 void PayloadWindow::openModal() {
-    showConfig();
+    if (m_labelList)
+        showConfig();
     platform::centreOnDesktop(this);
     exec();
 }

@@ -24,7 +24,11 @@ public:
     // The element code the lists edit; 0 before any element was clicked.
     int selectedElement() const { return m_selectedElement; }
 
+    // The controls are made when the window is first shown.
+    void setVisible(bool visible) override;
+
 private:
+    void build();
     // The place of an element in PayloadTable, which orders the buttons.
     static std::size_t index(int code);
     void showConfig();

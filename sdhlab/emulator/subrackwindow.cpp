@@ -58,6 +58,15 @@ SubrackWindow::SubrackWindow(EmulatorConfig& config, QWidget* parent)
     setObjectName(QStringLiteral("SubrackWindow"));
     setWindowTitle(QStringLiteral("SUBRACK CONFIGURATION"));
     setFixedSize(694, 457);
+}
+
+void SubrackWindow::setVisible(bool visible) {
+    if (visible && !m_cards)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void SubrackWindow::build() {
     applyManagerLook(this);
 
     // One group for every radio button of the window: at most one is marked.
@@ -128,8 +137,6 @@ SubrackWindow::SubrackWindow(EmulatorConfig& config, QWidget* parent)
             guarded([this] { reject(); }));
 
     showConfig();
-    // Creation set-up: the spare clock card waits for the main one.
-    m_slotButtons[EmulatorConfig::CruSpareSlot - 1]->setEnabled(false);
 }
 
 void SubrackWindow::setVerdictDialog(WrongConfigDialog& dialog) {
@@ -137,7 +144,8 @@ void SubrackWindow::setVerdictDialog(WrongConfigDialog& dialog) {
 }
 
 void SubrackWindow::openModal() {
-    showConfig();
+    if (m_cards)
+        showConfig();
     platform::centreOnDesktop(this);
     exec();
 }

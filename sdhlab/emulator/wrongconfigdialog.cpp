@@ -13,8 +13,6 @@ WrongConfigDialog::WrongConfigDialog(QWidget* parent)
     setObjectName(QStringLiteral("WrongConfigDialog"));
     setWindowTitle(QStringLiteral("Wrong Configuration"));
     setFixedSize(212, 101);
-    applyManagerLook(this);
-
     m_text = new QLabel(QStringLiteral("Wrong Configuration!"), this);
     m_text->setObjectName(QStringLiteral("VerdictLabel"));
     m_text->setAlignment(Qt::AlignCenter);
@@ -25,6 +23,14 @@ WrongConfigDialog::WrongConfigDialog(QWidget* parent)
     ok->setGeometry(68, 59, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, platform::guarded([this] { accept(); }));
+}
+
+void WrongConfigDialog::setVisible(bool visible) {
+    if (visible && !m_styled) {
+        m_styled = true;
+        applyManagerLook(this);
+    }
+    QDialog::setVisible(visible);
 }
 
 void WrongConfigDialog::showVerdict(const QString& verdict) {
