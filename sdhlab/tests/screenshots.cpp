@@ -1,6 +1,6 @@
 // Captures the lab's menu and its two viewers, for the README and for a look at every
 // window's layout: the menu at start, the menu with the gate open, the instructions, the
-// appearance photograph.
+// appearance photograph, the emulator's subrack and payload tables and the verdict box.
 #include "emulator/payloadwindow.h"
 #include "emulator/subrackwindow.h"
 #include "emulator/wrongconfigdialog.h"
