@@ -5,7 +5,9 @@
 
 #include <memory>
 
+class FinalTestWindow;
 class MenuWindow;
+class ResultDialog;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
 // the course's order; the menu is shown maximised, the others wait hidden.
@@ -17,10 +19,15 @@ public:
     Course& operator=(const Course&) = delete;
 
     StudentRecord& record() { return m_record; }
+    ResultsFile& results() { return m_results; }
     MenuWindow& menu() { return *m_menu; }
+    FinalTestWindow& finalTest() { return *m_finalTest; }
+    ResultDialog& resultDialog() { return *m_result; }
 
 private:
     StudentRecord m_record;
     ResultsFile m_results{m_record};
     std::unique_ptr<MenuWindow> m_menu;
+    std::unique_ptr<FinalTestWindow> m_finalTest;
+    std::unique_ptr<ResultDialog> m_result;
 };
