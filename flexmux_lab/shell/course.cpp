@@ -1,9 +1,11 @@
 #include "shell/course.h"
 
+#include "finaltest/finaltestwindow.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "shell/menuwindow.h"
+#include "shell/resultdialog.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +13,22 @@ Course::Course() {
     platform::setApplicationTitle(QStringLiteral("Маком-МХ"));
 
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
+
+    m_finalTest = std::make_unique<FinalTestWindow>(m_record);
+    onSectionRequested(MenuWindow::Section::FinalTest, [this] { m_finalTest->start(); });
+    QObject::connect(m_finalTest.get(), &FinalTestWindow::menuRequested, m_menu.get(),
+                     platform::guarded([this] { m_menu->showMenu(); }));
+
+    m_result = std::make_unique<ResultDialog>(m_record, m_results);
+    QObject::connect(m_finalTest.get(), &FinalTestWindow::runEnded, m_result.get(),
+                     platform::guarded([this](const QString& right, const QString& wrong) {
+                         m_result->showResults(right, wrong);
+                     }));
+    QObject::connect(m_result.get(), &ResultDialog::testLeft, m_finalTest.get(),
+                     platform::guarded([this] { m_finalTest->close(); }));
+    QObject::connect(
+        m_result.get(), &ResultDialog::testPassed, m_menu.get(),
+        platform::guarded([this] { m_menu->completeSection(MenuWindow::Section::FinalTest); }));
 
     // The program ends with its main window, whatever other window is still open.
     platform::endProgramWhen(m_menu.get(), &MenuWindow::closed);

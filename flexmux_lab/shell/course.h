@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 
+class FinalTestWindow;
+class ResultDialog;
+
 // The course's start-up: owns the process-wide records and creates every window once, in
 // the course's order; the menu is shown maximised, the others wait hidden.
 class Course {
@@ -19,6 +22,8 @@ public:
     StudentRecord& record() { return m_record; }
     ResultsFile& results() { return m_results; }
     MenuWindow& menu() { return *m_menu; }
+    FinalTestWindow& finalTest() { return *m_finalTest; }
+    ResultDialog& resultDialog() { return *m_result; }
 
     // Runs `open` whenever the menu asks for `section`. Each such handler is guarded on its
     // own: an error it raises is shown in the error box and never travels back through the
@@ -29,4 +34,6 @@ private:
     StudentRecord m_record;
     ResultsFile m_results{m_record};
     std::unique_ptr<MenuWindow> m_menu;
+    std::unique_ptr<FinalTestWindow> m_finalTest;
+    std::unique_ptr<ResultDialog> m_result;
 };
