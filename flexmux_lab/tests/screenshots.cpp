@@ -1,5 +1,8 @@
 // Captures what a student sees at the course's first steps, for the README and for a look
 // at every window's layout: title panel, registration panel, menu, help.
+#include "bench/loopbackdialog.h"
+#include "bench/responsebenchwindow.h"
+#include "bench/vfleveldialog.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
@@ -10,8 +13,10 @@
 #include "shell/menuwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -66,5 +71,26 @@ int main(int argc, char* argv[]) {
     blocks.navigate(platform::resolvePath(data, QStringLiteral("\\HTML\\24.htm")));
     blocks.show();
     saveGrab(&blocks, folder, "flexmux_blocks.png");
+
+    // The bench at its designed size, at the first step and after a reading, with both of
+    // its dialogs; the pictures of the loopback schemes come from the program's folder.
+    platform::testing::WorkingFolder beside(data);
+    ResponseBenchWindow& bench = course.bench();
+    bench.setWindowState(Qt::WindowNoState);
+    bench.resize(801, 545);
+    bench.show();
+    saveGrab(&bench, folder, "flexmux_bench.png");
+    QTest::mouseClick(control(&bench, "LoopbackButton"), Qt::LeftButton);
+    QTest::mouseClick(control(&course.loopbackDialog(), "LocalLoopback"), Qt::LeftButton);
+    saveGrab(&course.loopbackDialog(), folder, "flexmux_loopback.png");
+    QTest::mouseClick(control(&course.loopbackDialog(), "ConfirmButton"), Qt::LeftButton);
+    QTest::keyClick(control(&bench, "ComboBox2"), Qt::Key_Down);
+    saveGrab(&course.vfLevelDialog(), folder, "flexmux_vflevel.png");
+    QTest::mouseClick(control(&course.vfLevelDialog(), "Option4"), Qt::LeftButton);
+    control<QComboBox>(&bench, "ComboBox3")->setCurrentIndex(1);
+    QTest::keyClick(control(&bench, "ComboBox3"), Qt::Key_Down);
+    control<QComboBox>(&bench, "ComboBox1")->setCurrentIndex(3);
+    QTest::keyClick(control(&bench, "ComboBox1"), Qt::Key_Down);
+    saveGrab(&bench, folder, "flexmux_bench_reading.png");
     return 0;
 }
