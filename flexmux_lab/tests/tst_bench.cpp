@@ -68,8 +68,16 @@ void pick(QComboBox* list, const QString& item) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
 }
 
-// Types into a list's edit part, over what it held.
+// Types into a list's edit part, over what it held, the list having the focus as when the
+// student clicks into it (the edit part completes text only while it has the focus).
 void typeInto(QComboBox* list, const QString& text) {
+    QWidget* window = list->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("%s does not become active", qPrintable(window->objectName()));
+    list->setFocus(Qt::MouseFocusReason);
+    if (!list->hasFocus())
+        qFatal("%s takes no focus", qPrintable(list->objectName()));
     list->lineEdit()->selectAll();
     for (QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -79,9 +87,11 @@ void typeInto(QComboBox* list, const QString& text) {
     }
 }
 
+// The focus goes to the next control, as with the Tab key.
 void leaveEditPart(QComboBox* list) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(list, &out);
+    QTest::keyClick(list, Qt::Key_Tab);
+    if (list->hasFocus())
+        qFatal("%s keeps the focus", qPrintable(list->objectName()));
 }
 
 bool shown(QWidget* window, const char* name) {
@@ -465,17 +475,28 @@ void TestBench::typingRunsNoStep_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("listName");
     QTest::addColumn<QString>("typed");
-    // Each text is an item that, picked, would run the list's step.
-    QTest::newRow("channel") << Setup::Loopback << "ComboBox2"
-                             << "2";
-    QTest::newRow("channel, refused") << Setup::Nothing << "ComboBox2"
-                                      << "1 ";
-    QTest::newRow("level") << Setup::VfLevel << "ComboBox3"
-                           << "-13 дБ";
-    QTest::newRow("frequency") << Setup::Level << "ComboBox1"
-                               << "1000 Гц";
-    QTest::newRow("part of an item") << Setup::Level << "ComboBox1"
-                                     << "10";
+    QTest::addColumn<bool>("enter");
+    // Each text but the last is an item that, picked, would run the list's step.
+    struct Row {
+        const char* name;
+        Setup setup;
+        const char* list;
+        const char* typed;
+    };
+    const Row rows[] = {
+        {"channel", Setup::Loopback, "ComboBox2", "2"},
+        {"channel, refused", Setup::Nothing, "ComboBox2", "1 "},
+        {"level", Setup::VfLevel, "ComboBox3", "-13 дБ"},
+        {"frequency", Setup::Level, "ComboBox1", "1000 Гц"},
+        {"part of an item", Setup::Level, "ComboBox1", "10"},
+    };
+    for (const Row& row : rows) {
+        for (bool enter : {true, false}) {
+            QTest::addRow("%s, %s", row.name, enter ? "Enter" : "focus left")
+                << row.setup << QString::fromLatin1(row.list) << QString::fromUtf8(row.typed)
+                << enter;
+        }
+    }
 }
 
 // Typed text, Enter and leaving the edit part run nothing, complete nothing, add nothing.
@@ -483,6 +504,7 @@ void TestBench::typingRunsNoStep() {
     QFETCH(Setup, setup);
     QFETCH(QString, listName);
     QFETCH(QString, typed);
+    QFETCH(bool, enter);
     Bench b;
     setUp(b, setup);
     const QStringList before = b.state();
@@ -491,7 +513,8 @@ void TestBench::typingRunsNoStep() {
 
     typeInto(combo, typed);
     QCOMPARE(combo->currentText(), typed);
-    QTest::keyClick(combo, Qt::Key_Return);
+    if (enter)
+        QTest::keyClick(combo, Qt::Key_Return);
     leaveEditPart(combo);
     QCOMPARE(combo->currentText(), typed);
     QCOMPARE(combo->count(), items);
