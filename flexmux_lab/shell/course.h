@@ -6,6 +6,7 @@
 #include <memory>
 
 class MenuWindow;
+class TaskWindow;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
 // the course's order; the menu is shown maximised, the others wait hidden.
@@ -18,9 +19,11 @@ public:
 
     StudentRecord& record() { return m_record; }
     MenuWindow& menu() { return *m_menu; }
+    TaskWindow& task() { return *m_task; }
 
 private:
     StudentRecord m_record;
     ResultsFile m_results{m_record};
     std::unique_ptr<MenuWindow> m_menu;
+    std::unique_ptr<TaskWindow> m_task;
 };

@@ -1,5 +1,5 @@
 // Captures what a student sees at the course's first steps, for the README and for a look
-// at every window's layout: title panel, registration panel, menu, help.
+// at every window's layout: title panel, registration panel, menu, help, task.
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
@@ -8,6 +8,7 @@
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "task/taskwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,6 +47,11 @@ int main(int argc, char* argv[]) {
     saveGrab(&menu, folder, "flexmux_help.png");
     QTest::mouseClick(control(&menu, "EffectButton8"), Qt::LeftButton);
     saveGrab(&menu, folder, "flexmux_literature.png");
+
+    // The configuration task as it opens from the menu.
+    TaskWindow& task = course.task();
+    task.showTask();
+    saveGrab(&task, folder, "flexmux_task.png");
 
     // Study pages at the sizes the theory shows them: a page strip under its picture, and
     // the block description filling its panel.
