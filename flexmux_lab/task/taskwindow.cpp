@@ -145,7 +145,7 @@ TaskWindow::TaskWindow(QWidget* parent)
     statement->setObjectName(QStringLiteral("Statement"));
     statement->setWordWrap(true);
     statement->setAlignment(Qt::AlignCenter);
-    platform::fitText(statement);
+    m_fitted << statement;
 
     const std::array<const char*, 3> loadCaptions{
         "Транзитных каналов ТЧ:", "Каналов ОЦК:", "Соеденительных линий АТС:"};
@@ -154,7 +154,7 @@ TaskWindow::TaskWindow(QWidget* parent)
         const int y = 56 + 72 * i;
         auto* caption = serifLabel(QString::fromUtf8(loadCaptions[size_t(i)]), 19, {14, y, 272, 30},
                                    m_groups[1]);
-        platform::fitText(caption);
+        m_fitted << caption;
         m_load[size_t(i)] = serifLabel(QString(), 19, {286, y, 56, 30}, m_groups[1]);
         m_load[size_t(i)]->setObjectName(QLatin1String(loadNames[size_t(i)]));
         m_load[size_t(i)]->setAccessibleName(caption->text());
@@ -279,9 +279,12 @@ bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TaskWindow::showEvent(QShowEvent* event) {
-    // The backgrounds wait for the first showing: most of the run the window is hidden.
-    if (!m_picturesLoaded) {
-        m_picturesLoaded = true;
+    // The backgrounds, and the fonts that fitting the texts loads, wait for the first
+    // showing: most of the run the window is hidden.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        for (QLabel* label : std::as_const(m_fitted))
+            platform::fitText(label);
         for (size_t i = 0; i < GroupRows.size(); ++i) {
             auto* picture = new QLabel(m_groups[i]);
             picture->setObjectName(QStringLiteral("Background"));

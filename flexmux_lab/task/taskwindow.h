@@ -3,6 +3,7 @@
 #include "task/tasktables.h"
 
 #include <array>
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -47,5 +48,6 @@ private:
     platform::EffectButton* m_check = nullptr;
     platform::EffectButton* m_exit = nullptr;
     int m_taskVariant = 1;
-    bool m_picturesLoaded = false;
+    QList<QLabel*> m_fitted; // texts shrunk to their boxes when first shown
+    bool m_shownOnce = false;
 };

@@ -52,6 +52,13 @@ int main(int argc, char* argv[]) {
     TaskWindow& task = course.task();
     task.showTask();
     saveGrab(&task, folder, "flexmux_task.png");
+    // Solved: the exit button beside the check button.
+    const auto& row = TaskModuleCounts[size_t(task.taskVariant() - 1)];
+    for (int i = 0; i < UnitCount; ++i)
+        control<QLineEdit>(&task, ("Edit" + QByteArray::number(i + 1)).constData())
+            ->setText(QString::number(row[size_t(i)]));
+    QTest::mouseClick(control(&task, "CheckButton"), Qt::LeftButton);
+    saveGrab(&task, folder, "flexmux_task_solved.png");
 
     // Study pages at the sizes the theory shows them: a page strip under its picture, and
     // the block description filling its panel.
