@@ -1,5 +1,6 @@
 #include "shell/lab.h"
 
+#include "admission/admissionwindow.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 #include "shell/appearancewindow.h"
@@ -16,9 +17,18 @@ Lab::Lab() {
     m_menu = std::make_unique<LabMenuWindow>();
     m_guide = std::make_unique<GuideWindow>();
     m_appearance = std::make_unique<AppearanceWindow>();
+    m_admission = std::make_unique<AdmissionWindow>();
 
     QObject::connect(m_menu.get(), &LabMenuWindow::instructionsRequested, m_guide.get(),
                      platform::guarded([this] { m_guide->showGuide(); }));
+    // The admission test drew its variant at creation; passing opens the emulator's gate.
+    m_menu->setVariantText(QString::number(m_admission->run().variant()));
+    QObject::connect(m_menu.get(), &LabMenuWindow::admissionRequested, m_admission.get(),
+                     platform::guarded([this] { m_admission->showAdmission(); }));
+    QObject::connect(m_admission.get(), &AdmissionWindow::passed, m_menu.get(),
+                     platform::guarded([this] { m_menu->enableEmulator(); }));
+    QObject::connect(m_admission.get(), &AdmissionWindow::closed, m_menu.get(),
+                     platform::guarded([this] { m_menu->showMenu(); }));
     platform::endProgramWhen(m_menu.get(), &LabMenuWindow::closed);
     m_menu->show();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AdmissionWindow;
 class AppearanceWindow;
 class GuideWindow;
 class LabMenuWindow;
@@ -19,10 +20,12 @@ public:
     LabMenuWindow& menu() { return *m_menu; }
     GuideWindow& guide() { return *m_guide; }
     AppearanceWindow& appearance() { return *m_appearance; }
+    AdmissionWindow& admission() { return *m_admission; }
 
 private:
     // In the order of creation; destroyed in reverse.
     std::unique_ptr<LabMenuWindow> m_menu;
     std::unique_ptr<GuideWindow> m_guide;
     std::unique_ptr<AppearanceWindow> m_appearance;
+    std::unique_ptr<AdmissionWindow> m_admission;
 };
