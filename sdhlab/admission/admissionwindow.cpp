@@ -229,29 +229,30 @@ void AdmissionWindow::showQuestion() {
 }
 
 void AdmissionWindow::layOutChoices() {
-    // The designed places hold choices of up to two lines. Longer ones push the choices
-    // below them down; where the four would then pass the bottom of the box, all four take
-    // a smaller font, so that they keep one size.
+    // The designed places hold choices of up to two lines. A longer one pushes the choices
+    // below it down by what it needs more; where the four would then pass the bottom of the
+    // box, all four take a smaller font, so that they keep one size.
     const int bottom = m_answerBox->height() - 6;
     QFont font = this->font();
     std::array<int, AdmissionBank::ChoiceCount> heights{};
+    int extra = 0;
     for (int pixels = font.pixelSize(); pixels >= 8; --pixels) {
         font.setPixelSize(pixels);
-        int y = ChoiceTops[0];
+        extra = 0;
         for (size_t j = 0; j < heights.size(); ++j) {
             const auto* choice = static_cast<const ChoiceButton*>(m_choices[j]);
             heights[j] = std::max(ChoiceHeights[j], choice->textHeight(font) + 2);
-            y = std::max(y, ChoiceTops[j]) + heights[j];
+            if (j + 1 < heights.size())
+                extra += heights[j] - ChoiceHeights[j];
         }
-        if (y <= bottom)
+        if (ChoiceTops.back() + extra + heights.back() <= bottom)
             break;
     }
-    int y = ChoiceTops[0];
+    extra = 0;
     for (size_t j = 0; j < heights.size(); ++j) {
-        y = std::max(y, ChoiceTops[j]);
         m_choices[j]->setFont(font);
-        m_choices[j]->setGeometry(8, y, 641, heights[j]);
-        y += heights[j];
+        m_choices[j]->setGeometry(8, ChoiceTops[j] + extra, 641, heights[j]);
+        extra += heights[j] - ChoiceHeights[j];
     }
 }
 
