@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "shell/menuwindow.h"
 #include "shell/resultdialog.h"
+#include "task/taskwindow.h"
 
 #include <QCoreApplication>
 
@@ -19,11 +20,13 @@ Course::Course() {
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
     m_finalTest = std::make_unique<FinalTestWindow>(m_record);
     m_bench = std::make_unique<ResponseBenchWindow>();
+    m_task = std::make_unique<TaskWindow>();
     m_vfLevel = std::make_unique<VfLevelDialog>(*m_bench);
     m_loopback = std::make_unique<LoopbackDialog>(*m_bench);
     m_result = std::make_unique<ResultDialog>(m_record, m_results);
 
     wireBench();
+    wireTask();
     wireFinalTest();
 
     // The program ends with its main window, whatever other window is still open.
@@ -49,6 +52,14 @@ void Course::wireBench() {
                      platform::guarded([this] {
                          m_menu->showMenu();
                          m_menu->completeSection(MenuWindow::Section::Bench);
+                     }));
+}
+
+void Course::wireTask() {
+    onSectionRequested(MenuWindow::Section::Task, [this] { m_task->showTask(); });
+    QObject::connect(m_task.get(), &TaskWindow::left, m_menu.get(), platform::guarded([this] {
+                         m_menu->showMenu();
+                         m_menu->completeSection(MenuWindow::Section::Task);
                      }));
 }
 

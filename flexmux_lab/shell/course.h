@@ -11,6 +11,7 @@ class FinalTestWindow;
 class LoopbackDialog;
 class ResponseBenchWindow;
 class ResultDialog;
+class TaskWindow;
 class VfLevelDialog;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
@@ -27,6 +28,7 @@ public:
     MenuWindow& menu() { return *m_menu; }
     FinalTestWindow& finalTest() { return *m_finalTest; }
     ResponseBenchWindow& bench() { return *m_bench; }
+    TaskWindow& task() { return *m_task; }
     VfLevelDialog& vfLevelDialog() { return *m_vfLevel; }
     LoopbackDialog& loopbackDialog() { return *m_loopback; }
     ResultDialog& resultDialog() { return *m_result; }
@@ -38,6 +40,7 @@ public:
 
 private:
     void wireBench();
+    void wireTask();
     void wireFinalTest();
 
     StudentRecord m_record;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<MenuWindow> m_menu;
     std::unique_ptr<FinalTestWindow> m_finalTest;
     std::unique_ptr<ResponseBenchWindow> m_bench;
+    std::unique_ptr<TaskWindow> m_task;
     std::unique_ptr<VfLevelDialog> m_vfLevel;
     std::unique_ptr<LoopbackDialog> m_loopback;
     std::unique_ptr<ResultDialog> m_result;

@@ -1,6 +1,6 @@
 // Captures what a student sees on the way through the course, for the README and for a look
 // at every window's layout: title panel, registration panel, menu, help, the bench with its
-// dialogs, a question of the final test and the result dialog's three views.
+// dialogs, the task, a question of the final test and the result dialog's three views.
 #include "bench/loopbackdialog.h"
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
@@ -16,6 +16,7 @@
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "task/taskwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,6 +58,18 @@ int main(int argc, char* argv[]) {
     saveGrab(&menu, folder, "flexmux_help.png");
     QTest::mouseClick(control(&menu, "EffectButton8"), Qt::LeftButton);
     saveGrab(&menu, folder, "flexmux_literature.png");
+
+    // The configuration task as it opens from the menu.
+    TaskWindow& task = course.task();
+    task.showTask();
+    saveGrab(&task, folder, "flexmux_task.png");
+    // Solved: the exit button beside the check button.
+    const auto& row = TaskModuleCounts[size_t(task.taskVariant() - 1)];
+    for (int i = 0; i < UnitCount; ++i)
+        control<QLineEdit>(&task, ("Edit" + QByteArray::number(i + 1)).constData())
+            ->setText(QString::number(row[size_t(i)]));
+    QTest::mouseClick(control(&task, "CheckButton"), Qt::LeftButton);
+    saveGrab(&task, folder, "flexmux_task_solved.png");
 
     // Study pages at the sizes the theory shows them: a page strip under its picture, and
     // the block description filling its panel.
