@@ -7,6 +7,7 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "sheets/sectionsheet.h"
 #include "shell/menuwindow.h"
 #include "shell/resultdialog.h"
 #include "task/taskwindow.h"
@@ -24,10 +25,13 @@ Course::Course() {
     m_vfLevel = std::make_unique<VfLevelDialog>(*m_bench);
     m_loopback = std::make_unique<LoopbackDialog>(*m_bench);
     m_result = std::make_unique<ResultDialog>(m_record, m_results);
+    for (int n = 1; n <= 3; ++n)
+        m_sheets[size_t(n - 1)] = std::make_unique<SectionSheet>(n, m_record);
 
     wireBench();
     wireTask();
     wireFinalTest();
+    wireSheets();
 
     // The program ends with its main window, whatever other window is still open.
     platform::endProgramWhen(m_menu.get(), &MenuWindow::closed);
@@ -61,6 +65,12 @@ void Course::wireTask() {
                          m_menu->showMenu();
                          m_menu->completeSection(MenuWindow::Section::Task);
                      }));
+}
+
+void Course::wireSheets() {
+    for (auto& sheet : m_sheets)
+        QObject::connect(sheet.get(), &SectionSheet::backToTheory, sheet.get(),
+                         platform::guarded([s = sheet.get()] { s->closeSheet(); }));
 }
 
 void Course::wireFinalTest() {

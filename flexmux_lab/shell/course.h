@@ -4,6 +4,7 @@
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@ class FinalTestWindow;
 class LoopbackDialog;
 class ResponseBenchWindow;
 class ResultDialog;
+class SectionSheet;
 class TaskWindow;
 class VfLevelDialog;
 
@@ -32,6 +34,8 @@ public:
     VfLevelDialog& vfLevelDialog() { return *m_vfLevel; }
     LoopbackDialog& loopbackDialog() { return *m_loopback; }
     ResultDialog& resultDialog() { return *m_result; }
+    // Self-check sheet 1, 2 or 3.
+    SectionSheet& sheet(int number) { return *m_sheets.at(size_t(number - 1)); }
 
     // Runs `open` whenever the menu asks for `section`. Each such handler is guarded on its
     // own: an error it raises is shown in the error box and never travels back through the
@@ -42,6 +46,7 @@ private:
     void wireBench();
     void wireTask();
     void wireFinalTest();
+    void wireSheets();
 
     StudentRecord m_record;
     ResultsFile m_results{m_record};
@@ -53,4 +58,5 @@ private:
     std::unique_ptr<VfLevelDialog> m_vfLevel;
     std::unique_ptr<LoopbackDialog> m_loopback;
     std::unique_ptr<ResultDialog> m_result;
+    std::array<std::unique_ptr<SectionSheet>, 3> m_sheets;
 };

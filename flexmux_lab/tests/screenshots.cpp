@@ -14,11 +14,13 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
+#include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 #include "task/taskwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,5 +142,21 @@ int main(int argc, char* argv[]) {
     control<QComboBox>(&bench, "ComboBox1")->setCurrentIndex(3);
     QTest::keyClick(control(&bench, "ComboBox1"), Qt::Key_Down);
     saveGrab(&bench, folder, "flexmux_bench_reading.png");
+    // The self-check sheets, both pages, a few answers ticked, at a laptop's screen size.
+    for (int n = 1; n <= 3; ++n) {
+        SectionSheet& sheet = course.sheet(n);
+        sheet.show();
+        QCoreApplication::processEvents(); // sheet 1 maximises itself when it becomes active
+        for (const char* box : {"CheckBox16", "CheckBox20", "CheckBox1", "CheckBox8"})
+            control<QCheckBox>(&sheet, box)->setChecked(true);
+        sheet.formCreate();
+        sheet.setWindowState(Qt::WindowNoState);
+        sheet.resize(1024, 700);
+        const QByteArray name = "flexmux_sheet" + QByteArray::number(n);
+        saveGrab(&sheet, folder, (name + "_page1.png").constData());
+        control(&sheet, "Panel2")->raise();
+        saveGrab(&sheet, folder, (name + "_page2.png").constData());
+        sheet.hide();
+    }
     return 0;
 }
