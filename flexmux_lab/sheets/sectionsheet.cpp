@@ -97,8 +97,6 @@ SectionSheet::SectionSheet(int sheet, StudentRecord& record, QWidget* parent)
     // Page 2 first, so that page 1 lies in front of it.
     m_pages[1] = buildPage(2, stage);
     m_pages[0] = buildPage(1, stage);
-    // Already maximised when first shown, so that it does not flash up at its designed size.
-    setWindowState(Qt::WindowMaximized);
 
     // Sheet 1 re-evaluates its buttons whenever it becomes active; sheets 2 and 3 once, here.
     if (sheet == 1)
@@ -266,7 +264,9 @@ void SectionSheet::closeSheet() {
 void SectionSheet::formCreate() {
     for (EffectButton* button : m_onwardButtons)
         button->hide();
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // A hidden sheet is maximised as it is shown (below).
+    if (isVisible())
+        setWindowState(windowState() | Qt::WindowMaximized);
     for (EffectButton* button : m_checkButtons)
         button->setEnabled(false);
     for (int page = 1; page <= 2; ++page)
@@ -334,5 +334,9 @@ void SectionSheet::setVisible(bool visible) {
     // with it.
     if (visible && !m_printed)
         printPages();
+    // Maximised as it appears, never at its designed size first. Not earlier: the state of a
+    // window makes its native window, which start-up need not wait for.
+    if (visible)
+        setWindowState(windowState() | Qt::WindowMaximized);
     QWidget::setVisible(visible);
 }

@@ -116,9 +116,9 @@ TheoryWindow::TheoryWindow(MenuWindow& menu, QWidget* parent)
     buildPanels(stage);
     buildButtons(stage);
 
-    // Creation set-up. A scheme that cannot be loaded leaves the rest of it undone. Nothing
-    // shows the scheme before step 2 loads it again, so start-up only makes sure it loads.
-    setWindowState(Qt::WindowMaximized);
+    // Creation set-up. Maximised as it is first shown (setVisible). A scheme that cannot be
+    // loaded leaves the rest undone; nothing shows the scheme before step 2 loads it again, so
+    // start-up only makes sure it loads.
     auto setUp = [this] {
         checkPicture(platform::workingPath(QStringLiteral("\\Рисунки\\r1.jpg")));
         // Read when first wanted: start-up need not lay out the page.
@@ -271,6 +271,16 @@ void TheoryWindow::leave() {
     close();
     m_menu.showMenu();
     m_menu.completeSection(MenuWindow::Section::Theory);
+}
+
+void TheoryWindow::setVisible(bool visible) {
+    // The window state makes the native window; start-up need not wait for it. Later openings
+    // keep whatever the student made of the window.
+    if (visible && !m_shown) {
+        m_shown = true;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    QWidget::setVisible(visible);
 }
 
 void TheoryWindow::showEvent(QShowEvent* event) {

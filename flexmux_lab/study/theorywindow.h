@@ -40,6 +40,8 @@ public:
     // Arrivals at the step of sheet 1, 2 or 3 since start.
     int sheetVisits(int sheet) const { return m_sheetVisits.at(size_t(sheet - 1)); }
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // The first arrival at a sheet step: the sheet is to be shown over the theory.
     void sheetRequested(int sheet);
@@ -61,6 +63,7 @@ private:
     MenuWindow& m_menu;
     int m_theoryStep = 1;
     std::array<int, 3> m_sheetVisits{};
+    bool m_shown = false;
 
     QLabel* m_background = nullptr;
     // By TheoryPanel.

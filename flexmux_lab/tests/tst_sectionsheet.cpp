@@ -247,7 +247,8 @@ void TestSectionSheet::controlsAndPlaces() {
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
-        QVERIFY(sheet.windowState() & Qt::WindowMaximized);
+        // Start-up makes no native window for it.
+        QVERIFY(!sheet.testAttribute(Qt::WA_WState_Created));
         // Page 1 in front of page 2, both there.
         QWidget* page1 = control(&sheet, "Panel1");
         QWidget* page2 = control(&sheet, "Panel2");
@@ -257,6 +258,7 @@ void TestSectionSheet::controlsAndPlaces() {
         QVERIFY(page1->parentWidget()->children().indexOf(page1) >
                 page1->parentWidget()->children().indexOf(page2));
         sheet.show();
+        QVERIFY(sheet.windowState() & Qt::WindowMaximized);
         for (int b = 1; b <= 30; ++b) {
             QCheckBox* check = box(&sheet, b);
             QCOMPARE(check->parentWidget(), b >= 16 ? page1 : page2);

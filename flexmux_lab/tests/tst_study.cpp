@@ -163,8 +163,8 @@ void TestStudy::theoryAtCreation() {
     QVERIFY(messages.messages().isEmpty());
     QCOMPARE(theory.objectName(), QStringLiteral("TheoryWindow"));
     QCOMPARE(theory.windowTitle(), QStringLiteral("Теория"));
-    QVERIFY(theory.windowState() & Qt::WindowMaximized);
     QVERIFY(!theory.isVisible());
+    QVERIFY(!theory.testAttribute(Qt::WA_WState_Created)); // no native window at start-up
     QCOMPARE(theory.theoryStep(), 1);
     for (int s = 1; s <= 3; ++s)
         QCOMPARE(theory.sheetVisits(s), 0);
@@ -198,6 +198,8 @@ void TestStudy::theoryAtCreation() {
         QCOMPARE(control(&theory, p.name)->geometry(), p.rect);
     for (const QString& name : ButtonNames)
         QVERIFY(!control(&theory, name.toLatin1().constData())->accessibleName().isEmpty());
+    theory.openTheory();
+    QVERIFY(theory.windowState() & Qt::WindowMaximized);
 }
 
 void TestStudy::stepTable_data() {
