@@ -2,6 +2,7 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
@@ -15,9 +16,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using platform::EffectButton;
 using platform::MessageRecorder;
 using platform::testing::control;
+using platform::testing::ModalWatch;
 using Section = MenuWindow::Section;
 Q_DECLARE_METATYPE(MenuWindow::Section)
 
@@ -315,8 +319,15 @@ void TestMenuWindow::sectionButtonsAskForTheirSection() {
     for (int i = 0; i < 4; ++i)
         menu.completeSection(Section(i));
     QSignalSpy asked(&menu, &MenuWindow::sectionRequested);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
+        // The bench opens modally; the click returns once it is closed.
+        std::optional<ModalWatch> bench;
+        if (i == 3)
+            bench.emplace(QStringLiteral("ResponseBenchWindow"), [](QWidget* w) { w->close(); });
         click(&menu, ("EffectButton" + QByteArray::number(i)).constData());
+        if (bench)
+            QVERIFY2(bench->ok(), qPrintable(bench->failure()));
+    }
     QCOMPARE(asked.size(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(asked[i][0].value<Section>(), Section(i));
