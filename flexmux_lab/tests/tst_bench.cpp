@@ -221,6 +221,7 @@ void TestBench::createdHiddenWithItsTexts() {
     QVERIFY(bench.isHidden());
     QCOMPARE(bench.windowTitle(), QStringLiteral("Измерение АЧХ"));
     QVERIFY(bench.windowState() & Qt::WindowMaximized);
+    bench.show(); // as the student first sees it
     QCOMPARE(text(&bench, "Instruction"), QStringLiteral("1. Установите шлейф"));
     QCOMPARE(marks(&bench), QStringLiteral("- - - -"));
     QCOMPARE(text(&bench, "Label1"), QStringLiteral("0 дБ"));
