@@ -8,6 +8,7 @@
 #include "platform/glowlabel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -92,6 +93,14 @@ void ResponseBenchWindow::setVisible(bool visible) {
     if (visible)
         ensureBuilt();
     QDialog::setVisible(visible);
+    // A dialog left open on the last visit would be blocked by this one: keep it usable.
+    if (visible) {
+        for (QWidget* dialog :
+             {static_cast<QWidget*>(m_loopbackDialog), static_cast<QWidget*>(m_vfLevelDialog)}) {
+            if (dialog && dialog->isVisible())
+                platform::showOver(dialog, this);
+        }
+    }
 }
 
 void ResponseBenchWindow::ensureBuilt() {
