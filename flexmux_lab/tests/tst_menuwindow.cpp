@@ -2,6 +2,7 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
@@ -315,8 +316,12 @@ void TestMenuWindow::sectionButtonsAskForTheirSection() {
     for (int i = 0; i < 4; ++i)
         menu.completeSection(Section(i));
     QSignalSpy asked(&menu, &MenuWindow::sectionRequested);
+    // The final test opens modally; it is closed at once.
+    platform::testing::ModalWatch finalTest(QStringLiteral("FinalTestWindow"),
+                                            [](QWidget* window) { window->close(); });
     for (int i = 1; i <= 5; ++i)
         click(&menu, ("EffectButton" + QByteArray::number(i)).constData());
+    QVERIFY2(finalTest.ok(), qPrintable(finalTest.failure()));
     QCOMPARE(asked.size(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(asked[i][0].value<Section>(), Section(i));
