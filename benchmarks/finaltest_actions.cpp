@@ -67,7 +67,9 @@ int main(int argc, char* argv[]) {
         platform::testing::ModalWatch test(QStringLiteral("FinalTestWindow"), [](QWidget* w) {
             if (!QTest::qWaitForWindowExposed(w))
                 return;
-            auto* timer = control<QTimer>(w, "Timer1");
+            auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
+            if (!timer)
+                return;
             auto& run = static_cast<FinalTestWindow&>(*w);
             for (int position = 1; position <= 15; ++position) {
                 for (int t = 0; t < 3; ++t)

@@ -15,11 +15,7 @@ Course::Course() {
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
 
     m_finalTest = std::make_unique<FinalTestWindow>(m_record);
-    QObject::connect(m_menu.get(), &MenuWindow::sectionRequested, m_finalTest.get(),
-                     platform::guarded([this](MenuWindow::Section section) {
-                         if (section == MenuWindow::Section::FinalTest)
-                             m_finalTest->start();
-                     }));
+    onSectionRequested(MenuWindow::Section::FinalTest, [this] { m_finalTest->start(); });
     QObject::connect(m_finalTest.get(), &FinalTestWindow::menuRequested, m_menu.get(),
                      platform::guarded([this] { m_menu->showMenu(); }));
 
@@ -40,3 +36,12 @@ Course::Course() {
 }
 
 Course::~Course() = default;
+
+void Course::onSectionRequested(MenuWindow::Section section, std::function<void()> open) {
+    QObject::connect(
+        m_menu.get(), &MenuWindow::sectionRequested, m_menu.get(),
+        platform::guarded([section, open = std::move(open)](MenuWindow::Section asked) {
+            if (asked == section)
+                open();
+        }));
+}

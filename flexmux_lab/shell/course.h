@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shell/menuwindow.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <functional>
 #include <memory>
 
 class FinalTestWindow;
-class MenuWindow;
 class ResultDialog;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
@@ -23,6 +24,11 @@ public:
     MenuWindow& menu() { return *m_menu; }
     FinalTestWindow& finalTest() { return *m_finalTest; }
     ResultDialog& resultDialog() { return *m_result; }
+
+    // Runs `open` whenever the menu asks for `section`. Each such handler is guarded on its
+    // own: an error it raises is shown in the error box and never travels back through the
+    // menu's signal, so the other handlers of that press still run.
+    void onSectionRequested(MenuWindow::Section section, std::function<void()> open);
 
 private:
     StudentRecord m_record;

@@ -5,6 +5,7 @@
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -106,10 +107,7 @@ std::optional<Ending> run(AtFinalTest& at, const Moves& moves,
 }
 
 QList<QByteArray> lines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> all = file.readAll().split('\n');
+    QList<QByteArray> all = platform::testing::readFile(path).split('\n');
     all.removeLast(); // after the last CR LF
     for (QByteArray& line : all)
         line.chop(1);
@@ -194,7 +192,7 @@ void TestFinalTest::startFromTheMenu() {
     QCOMPARE(test.windowTitle(), QStringLiteral("Защита"));
     QCOMPARE(test.pos(), QPoint(100, 100));
     QCOMPARE(control<QGroupBox>(&test, "GroupBox1")->title(), QStringLiteral("1"));
-    QVERIFY(!control<QTimer>(&test, "Timer1")->isActive());
+    QVERIFY(!finaltest::timer(&test)->isActive());
     QVERIFY(!test.isVisible());
 
     const BlockWatch menuBlocked(&at.menu());
@@ -209,7 +207,7 @@ void TestFinalTest::startFromTheMenu() {
             QCOMPARE(finaltest::radio(window, k)->text(), first.answers[size_t(k - 1)]);
             QVERIFY(!finaltest::radio(window, k)->isChecked());
         }
-        auto* timer = control<QTimer>(window, "Timer1");
+        auto* timer = finaltest::timer(window);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
         QCOMPARE(control<QProgressBar>(window, "ProgressBar1")->value(), 0);
@@ -298,7 +296,7 @@ void TestFinalTest::answerGivesTheNextQuestionAFreshBar() {
         finaltest::tick(window);
         QCOMPARE(box->title(), QStringLiteral("4"));
         QCOMPARE(int(at.course.record().testCorrect.value()), 1);
-        QVERIFY(control<QTimer>(window, "Timer1")->isActive());
+        QVERIFY(finaltest::timer(window)->isActive());
         click(window, "MenuButton");
     });
     click(&at.menu(), "EffectButton5");
@@ -337,7 +335,7 @@ void TestFinalTest::closingSetsTheRunBack() {
     QCOMPARE(test.currentQuestion(), 1);
     QCOMPARE(int(record.testCorrect.value()), 0);
     QCOMPARE(control<QProgressBar>(&test, "ProgressBar1")->value(), 0);
-    QVERIFY(!control<QTimer>(&test, "Timer1")->isActive());
+    QVERIFY(!finaltest::timer(&test)->isActive());
     QVERIFY(at.messages.messages().isEmpty());
 
     // The next start begins again at "1" with new questions and one more start counted.
@@ -405,7 +403,7 @@ void TestFinalTest::endedRunWaitsToBeClosed() {
         QVERIFY(window->isVisible());
         QCOMPARE(ended.size(), 1);
         QCOMPARE(control<QGroupBox>(window, "GroupBox1")->title(), QStringLiteral("15"));
-        QVERIFY(!control<QTimer>(window, "Timer1")->isActive());
+        QVERIFY(!finaltest::timer(window)->isActive());
         finaltest::play(window, Move::Right);
         finaltest::tick(window, 40);
         QCOMPARE(ended.size(), 1);

@@ -5,6 +5,7 @@
 #include "finaltestdriver.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -22,6 +23,7 @@
 #include <optional>
 
 using platform::testing::control;
+using platform::testing::fileBytes;
 using platform::testing::ModalWatch;
 using Section = MenuWindow::Section;
 
@@ -29,11 +31,6 @@ namespace {
 
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
-}
-
-QByteArray bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -134,7 +131,7 @@ void TestFlexmuxRoad::registration() {
     QVERIFY(menu().sectionButton(Section::Introduction)->isVisible());
     QVERIFY(!menu().sectionButton(Section::Theory)->isVisible());
     QCOMPARE(
-        bytes(m_folder->path(QStringLiteral("Test.txt"))),
+        fileBytes(m_folder->path(QStringLiteral("Test.txt"))),
         QByteArray("\xCA\xF3\xE7\xED\xE5\xF6\xEE\xE2\r\n\xC8\xEB\xFC\xFF\r\n\xCC\xDD\xD1-31\r\n"));
 }
 
@@ -199,7 +196,7 @@ void TestFlexmuxRoad::finalTestAndResultDialog() {
 
 void TestFlexmuxRoad::resultsFile() {
     QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("Test.txt"))));
-    const QByteArray file = bytes(m_folder->path(QStringLiteral("Test.exe")));
+    const QByteArray file = fileBytes(m_folder->path(QStringLiteral("Test.exe")));
     QCOMPARE(file.count("\r\n"), 11);
     QCOMPARE(
         file,
