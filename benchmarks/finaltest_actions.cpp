@@ -67,9 +67,7 @@ int main(int argc, char* argv[]) {
         platform::testing::ModalWatch test(QStringLiteral("FinalTestWindow"), [](QWidget* w) {
             if (!QTest::qWaitForWindowExposed(w))
                 return;
-            auto* timer = w->findChild<QTimer*>(QStringLiteral("Timer1"));
-            if (!timer)
-                return;
+            auto* timer = control<QTimer>(w, "Timer1");
             auto& run = static_cast<FinalTestWindow&>(*w);
             for (int position = 1; position <= 15; ++position) {
                 for (int t = 0; t < 3; ++t)

@@ -41,16 +41,8 @@ inline void select(QWidget* test, bool right) {
     }
 }
 
-// The window's timer; a missing one fails the test and yields a stand-in that never ticks.
-inline QTimer* timer(QWidget* test) {
-    if (auto* found = test->findChild<QTimer*>(QStringLiteral("Timer1")))
-        return found;
-    QTest::qFail("no timer Timer1", __FILE__, __LINE__);
-    return new QTimer(test);
-}
-
 inline void tick(QWidget* test, int times = 1) {
-    QTimer* timer = finaltest::timer(test);
+    auto* timer = platform::testing::control<QTimer>(test, "Timer1");
     for (int i = 0; i < times; ++i)
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }

@@ -1,6 +1,9 @@
 // Captures what a student sees on the way through the course, for the README and for a look
-// at every window's layout: title panel, registration panel, menu, help, a question of the
-// final test and the result dialog's three views.
+// at every window's layout: title panel, registration panel, menu, help, the bench with its
+// dialogs, a question of the final test and the result dialog's three views.
+#include "bench/loopbackdialog.h"
+#include "bench/responsebenchwindow.h"
+#include "bench/vfleveldialog.h"
 #include "finaltest/finaltestbank.h"
 #include "finaltest/finaltestwindow.h"
 #include "platform/effectbutton.h"
@@ -15,6 +18,7 @@
 #include "shell/menuwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -102,5 +106,25 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(control(&menu, "EffectButton5"), Qt::LeftButton);
     if (!test.ok() || !result.ok())
         qFatal("%s", qPrintable(test.failure() + result.failure()));
+    // The bench at its designed size, at the first step and after a reading, with both of
+    // its dialogs; the pictures of the loopback schemes come from the program's folder.
+    platform::testing::WorkingFolder beside(data);
+    ResponseBenchWindow& bench = course.bench();
+    bench.setWindowState(Qt::WindowNoState);
+    bench.resize(801, 545);
+    bench.show();
+    saveGrab(&bench, folder, "flexmux_bench.png");
+    QTest::mouseClick(control(&bench, "LoopbackButton"), Qt::LeftButton);
+    QTest::mouseClick(control(&course.loopbackDialog(), "LocalLoopback"), Qt::LeftButton);
+    saveGrab(&course.loopbackDialog(), folder, "flexmux_loopback.png");
+    QTest::mouseClick(control(&course.loopbackDialog(), "ConfirmButton"), Qt::LeftButton);
+    QTest::keyClick(control(&bench, "ComboBox2"), Qt::Key_Down);
+    saveGrab(&course.vfLevelDialog(), folder, "flexmux_vflevel.png");
+    QTest::mouseClick(control(&course.vfLevelDialog(), "Option4"), Qt::LeftButton);
+    control<QComboBox>(&bench, "ComboBox3")->setCurrentIndex(1);
+    QTest::keyClick(control(&bench, "ComboBox3"), Qt::Key_Down);
+    control<QComboBox>(&bench, "ComboBox1")->setCurrentIndex(3);
+    QTest::keyClick(control(&bench, "ComboBox1"), Qt::Key_Down);
+    saveGrab(&bench, folder, "flexmux_bench_reading.png");
     return 0;
 }

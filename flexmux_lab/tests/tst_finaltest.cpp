@@ -192,7 +192,7 @@ void TestFinalTest::startFromTheMenu() {
     QCOMPARE(test.windowTitle(), QStringLiteral("Защита"));
     QCOMPARE(test.pos(), QPoint(100, 100));
     QCOMPARE(control<QGroupBox>(&test, "GroupBox1")->title(), QStringLiteral("1"));
-    QVERIFY(!finaltest::timer(&test)->isActive());
+    QVERIFY(!control<QTimer>(&test, "Timer1")->isActive());
     QVERIFY(!test.isVisible());
 
     const BlockWatch menuBlocked(&at.menu());
@@ -207,7 +207,7 @@ void TestFinalTest::startFromTheMenu() {
             QCOMPARE(finaltest::radio(window, k)->text(), first.answers[size_t(k - 1)]);
             QVERIFY(!finaltest::radio(window, k)->isChecked());
         }
-        auto* timer = finaltest::timer(window);
+        auto* timer = control<QTimer>(window, "Timer1");
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
         QCOMPARE(control<QProgressBar>(window, "ProgressBar1")->value(), 0);
@@ -296,7 +296,7 @@ void TestFinalTest::answerGivesTheNextQuestionAFreshBar() {
         finaltest::tick(window);
         QCOMPARE(box->title(), QStringLiteral("4"));
         QCOMPARE(int(at.course.record().testCorrect.value()), 1);
-        QVERIFY(finaltest::timer(window)->isActive());
+        QVERIFY(control<QTimer>(window, "Timer1")->isActive());
         click(window, "MenuButton");
     });
     click(&at.menu(), "EffectButton5");
@@ -335,7 +335,7 @@ void TestFinalTest::closingSetsTheRunBack() {
     QCOMPARE(test.currentQuestion(), 1);
     QCOMPARE(int(record.testCorrect.value()), 0);
     QCOMPARE(control<QProgressBar>(&test, "ProgressBar1")->value(), 0);
-    QVERIFY(!finaltest::timer(&test)->isActive());
+    QVERIFY(!control<QTimer>(&test, "Timer1")->isActive());
     QVERIFY(at.messages.messages().isEmpty());
 
     // The next start begins again at "1" with new questions and one more start counted.
@@ -403,7 +403,7 @@ void TestFinalTest::endedRunWaitsToBeClosed() {
         QVERIFY(window->isVisible());
         QCOMPARE(ended.size(), 1);
         QCOMPARE(control<QGroupBox>(window, "GroupBox1")->title(), QStringLiteral("15"));
-        QVERIFY(!finaltest::timer(window)->isActive());
+        QVERIFY(!control<QTimer>(window, "Timer1")->isActive());
         finaltest::play(window, Move::Right);
         finaltest::tick(window, 40);
         QCOMPARE(ended.size(), 1);

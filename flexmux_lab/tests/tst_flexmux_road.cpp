@@ -111,15 +111,16 @@ void TestFlexmuxRoad::startUp() {
     QVERIFY(menu().windowState() & Qt::WindowMaximized);
     QVERIFY(control(&menu(), "Panel1")->isVisible());
     // Every window of the course exists from the start, hidden but for the menu.
-    // Still to come in this list: TheoryWindow, ResponseBenchWindow, TaskWindow,
-    // VfLevelDialog, LoopbackDialog, IntroWindow and the three section sheets.
+    // Still to come in this list: TheoryWindow, TaskWindow, IntroWindow and the three
+    // section sheets.
     QStringList hidden;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != &menu() && !window->objectName().isEmpty())
             hidden << window->objectName() + (window->isVisible() ? QStringLiteral(" shown") : "");
     }
     hidden.sort();
-    QCOMPARE(hidden, (QStringList{"FinalTestWindow", "ResultDialog"}));
+    QCOMPARE(hidden, (QStringList{"FinalTestWindow", "LoopbackDialog", "ResponseBenchWindow",
+                                  "ResultDialog", "VfLevelDialog"}));
 }
 
 void TestFlexmuxRoad::registration() {

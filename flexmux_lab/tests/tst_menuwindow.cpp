@@ -4,7 +4,6 @@
 #include "platform/pageview.h"
 #include "platform/paths.h"
 #include "platform/testing/files.h"
-#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
@@ -339,18 +338,17 @@ void TestMenuWindow::missingMarkReportsAndStops() {
 
 void TestMenuWindow::sectionButtonsAskForTheirSection() {
     WorkingFolder folder;
-    Course course;
-    MenuWindow& menu = course.menu();
+    // The menu alone: in the course, the bench and the final test would open modally.
+    StudentRecord record;
+    ResultsFile results(record);
+    MenuWindow menu(record, results);
+    menu.show();
     registerWith(menu, QString(), QString(), QString());
     for (int i = 0; i < 4; ++i)
         menu.completeSection(Section(i));
     QSignalSpy asked(&menu, &MenuWindow::sectionRequested);
-    // The final test opens modally; it is closed at once.
-    platform::testing::ModalWatch finalTest(QStringLiteral("FinalTestWindow"),
-                                            [](QWidget* window) { window->close(); });
     for (int i = 1; i <= 5; ++i)
         click(&menu, ("EffectButton" + QByteArray::number(i)).constData());
-    QVERIFY2(finalTest.ok(), qPrintable(finalTest.failure()));
     QCOMPARE(asked.size(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(asked[i][0].value<Section>(), Section(i));
