@@ -1,5 +1,9 @@
 // One student's road through the whole course, from start-up to the results file, in the
 // order a student walks it. Each section is a step; a step that fails stops the road.
+#include "bench/loopbackdialog.h"
+#include "bench/responsebenchwindow.h"
+#include "bench/responsetable.h"
+#include "bench/vfleveldialog.h"
 #include "finaltest/finaltestbank.h"
 #include "finaltest/finaltestwindow.h"
 #include "finaltestdriver.h"
@@ -12,7 +16,9 @@
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +37,17 @@ namespace {
 
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
+}
+
+// Picks an item of a drop-down list as a student does: opens the list, clicks the item.
+void pick(QWidget* window, const char* list, const QString& item) {
+    auto* box = control<QComboBox>(window, list);
+    const int row = box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(row >= 0, qPrintable(item));
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, 0)).center());
 }
 
 } // namespace
@@ -136,7 +153,7 @@ void TestFlexmuxRoad::registration() {
         QByteArray("\xCA\xF3\xE7\xED\xE5\xF6\xEE\xE2\r\n\xC8\xEB\xFC\xFF\r\n\xCC\xDD\xD1-31\r\n"));
 }
 
-// The sections below stand in for their windows until these are part of the course: each
+// The sections below whose windows are not yet part of the course stand in for them: each
 // marks its section done through the menu, as its window's exit does, and is reported as
 // skipped. Replace each with the student's walk through the window.
 
@@ -152,8 +169,35 @@ void TestFlexmuxRoad::theoryWithTheThreeSheets() {
 }
 
 void TestFlexmuxRoad::bench() {
-    QVERIFY(menu().completeSection(Section::Bench));
-    QSKIP("stand-in: loopback, channel, VF level, -13 dB, readings, exit");
+    ResponseBenchWindow& bench = m_course->bench();
+    LoopbackDialog& loopback = m_course->loopbackDialog();
+    VfLevelDialog& vfLevel = m_course->vfLevelDialog();
+    QVERIFY(menu().sectionButton(Section::Bench)->isVisible());
+    QString reading;
+    ModalWatch watch(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        click(&bench, "LoopbackButton");
+        click(&loopback, "LocalLoopback");
+        click(&loopback, "ConfirmButton");
+        pick(&bench, "ComboBox2", QStringLiteral("3"));
+        click(&vfLevel, "Option4");
+        pick(&bench, "ComboBox3", QStringLiteral("-13 дБ"));
+        pick(&bench, "ComboBox1", QStringLiteral("1000 Гц"));
+        reading = control<QLabel>(&bench, "Label1")->text();
+        click(&bench, "ExitButton");
+    });
+    click(&menu(), "EffectButton3"); // returns once the bench has closed
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    // The reading is one the response table gives for the frequency.
+    const ResponseRow* row = ResponseTable::find(QStringLiteral("1000 Гц"));
+    QVERIFY(row);
+    QStringList readings;
+    for (int k = 0; k <= row->kMax; ++k)
+        readings << ResponseTable::meterText(row->reading(k));
+    QVERIFY2(readings.contains(reading), qPrintable(reading));
+    QVERIFY(bench.isHidden());
+    QVERIFY(loopback.isHidden());
+    QVERIFY(vfLevel.isHidden());
+    QVERIFY(menu().sectionButton(Section::Task)->isVisible());
 }
 
 void TestFlexmuxRoad::task() {
