@@ -89,7 +89,7 @@ FinalTestWindow::FinalTestWindow(StudentRecord& record, QWidget* parent)
 
     m_timeBar = new QProgressBar(this);
     m_timeBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_timeBar->setAccessibleName(QStringLiteral("Оставшееся время"));
+    m_timeBar->setAccessibleName(QStringLiteral("Время на ответ"));
     m_timeBar->setGeometry(0, 376, 609, 17);
     m_timeBar->setRange(0, 100);
     m_timeBar->setValue(0);
