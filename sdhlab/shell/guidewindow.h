@@ -16,9 +16,17 @@ public:
     // Shows the window, or brings it to the front when it is already open.
     void showGuide();
 
+    // The viewer, with the page requested at creation. It is made when the window is first
+    // shown, or when asked for here: until then it would only hold memory.
+    platform::PageView& browser();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitBrowser();
+
+    QString m_page; // the page asked for at creation
     platform::PageView* m_browser = nullptr;
 };
