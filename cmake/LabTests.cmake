@@ -4,7 +4,7 @@ set(LAB_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "QT_QUICK_BACKEND=software"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # Activation tests run a second time as <name>_wm on an X display of their own with a window

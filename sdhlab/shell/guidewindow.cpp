@@ -4,8 +4,6 @@
 #include "platform/paths.h"
 #include "platform/windows.h"
 
-namespace {} // namespace
-
 GuideWindow::GuideWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("GuideWindow"));
@@ -34,7 +32,7 @@ platform::PageView& GuideWindow::browser() {
         m_browser = new platform::PageView(this);
         m_browser->setObjectName(QStringLiteral("Browser"));
         m_browser->setGeometry(0, 0, 1001, 687);
-        fitBrowser();
+        followFrame();
         m_browser->navigateLater(m_page);
         m_browser->show();
     }
@@ -48,10 +46,15 @@ void GuideWindow::showEvent(QShowEvent* event) {
 
 void GuideWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitBrowser();
+    followFrame();
 }
 
-void GuideWindow::fitBrowser() {
+void GuideWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void GuideWindow::followFrame() {
     if (!m_browser)
         return;
     const QSize outer = frameGeometry().size();
