@@ -1,5 +1,7 @@
 #include "shell/lab.h"
 
+#include "emulator/allocationwindow.h"
+#include "emulator/porterrordialog.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 #include "shell/appearancewindow.h"
@@ -15,10 +17,17 @@ Lab::Lab() {
 
     m_menu = std::make_unique<LabMenuWindow>();
     m_guide = std::make_unique<GuideWindow>();
+    m_allocation = std::make_unique<AllocationWindow>(m_config);
     m_appearance = std::make_unique<AppearanceWindow>();
+    m_allocationError = std::make_unique<PortErrorDialog>(PortErrorDialog::Instance::Allocation);
+    m_checkError = std::make_unique<PortErrorDialog>(PortErrorDialog::Instance::Check);
 
     QObject::connect(m_menu.get(), &LabMenuWindow::instructionsRequested, m_guide.get(),
                      platform::guarded([this] { m_guide->showGuide(); }));
+    QObject::connect(m_allocation.get(), &AllocationWindow::portError, m_allocationError.get(),
+                     platform::guarded([this](const QString& message) {
+                         m_allocationError->showMessage(message);
+                     }));
     platform::endProgramWhen(m_menu.get(), &LabMenuWindow::closed);
     m_menu->show();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "emulator/emulatorconfig.h"
+
 #include <memory>
 
+class AllocationWindow;
 class AppearanceWindow;
 class GuideWindow;
 class LabMenuWindow;
+class PortErrorDialog;
 
 // The lab's start-up: creates every window once, in the lab's order (the menu first, as
 // the main window), wires them together and shows the menu. The program ends when the
@@ -19,10 +23,18 @@ public:
     LabMenuWindow& menu() { return *m_menu; }
     GuideWindow& guide() { return *m_guide; }
     AppearanceWindow& appearance() { return *m_appearance; }
+    EmulatorConfig& config() { return m_config; }
+    AllocationWindow& allocation() { return *m_allocation; }
+    PortErrorDialog& allocationError() { return *m_allocationError; }
+    PortErrorDialog& checkError() { return *m_checkError; }
 
 private:
     // In the order of creation; destroyed in reverse.
+    EmulatorConfig m_config; // shared by the emulator's windows
     std::unique_ptr<LabMenuWindow> m_menu;
     std::unique_ptr<GuideWindow> m_guide;
+    std::unique_ptr<AllocationWindow> m_allocation;
     std::unique_ptr<AppearanceWindow> m_appearance;
+    std::unique_ptr<PortErrorDialog> m_allocationError; // "Error!" of the TU-12 allocation
+    std::unique_ptr<PortErrorDialog> m_checkError;      // "Error!" of the configuration check
 };

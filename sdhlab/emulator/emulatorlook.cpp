@@ -1,0 +1,77 @@
+#include "emulator/emulatorlook.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QStyledItemDelegate>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace emulator {
+
+namespace {
+
+class DesignedRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+} // namespace
+
+QFont font() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPointSize(8);
+    return font;
+}
+
+void applyLook(QWidget* window) {
+    window->setFont(font());
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+QFont fitted(QFont base, const QStringList& texts, int room) {
+    auto widest = [&texts](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    // Hinting keeps the width from shrinking in proportion: step down from the first guess.
+    const int width = widest(base);
+    for (int stretch = std::min(100, 100 * room / std::max(1, width));
+         width > room && stretch >= 60; --stretch) {
+        base.setStretch(stretch);
+        if (widest(base) <= room)
+            break;
+    }
+    return base;
+}
+
+void useDesignedRows(QAbstractItemView* list) {
+    list->setItemDelegate(new DesignedRows(list));
+}
+
+void openModal(QDialog* dialog) {
+    QWidget* over = QApplication::activeWindow();
+    if (over && over != dialog && over->isVisible()) {
+        dialog->winId();
+        over->winId();
+        dialog->windowHandle()->setTransientParent(over->windowHandle());
+    }
+    dialog->exec();
+}
+
+} // namespace emulator

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+class QAbstractItemView;
+class QDialog;
+class QWidget;
+
+// What the element manager's windows share: their font and background, and how they open.
+namespace emulator {
+
+// "MS Sans Serif" of 8 points, or the nearest sans-serif face this machine has.
+QFont font();
+
+// The emulator's font on the button-face colour, for a window and all its controls.
+void applyLook(QWidget* window);
+
+// `base` narrowed, when it must be, until every one of `texts` fits in `room` pixels. The
+// faces that stand in for the designed one run wider, and the windows keep their designed
+// sizes.
+QFont fitted(QFont base, const QStringList& texts, int room);
+
+// Rows of the designed list height (13 pixels, as the designed face has), so that a list
+// shows as many items as it was drawn for.
+void useDesignedRows(QAbstractItemView* list);
+
+// Opens `dialog` modally over the window that is active now and returns when it has closed.
+// Tied to that window, it stays in front of it whatever the window system raises.
+void openModal(QDialog* dialog);
+
+} // namespace emulator
