@@ -1,7 +1,10 @@
 #include "shell/lab.h"
 
 #include "emulator/allocationwindow.h"
+#include "emulator/payloadwindow.h"
 #include "emulator/porterrordialog.h"
+#include "emulator/subrackwindow.h"
+#include "emulator/wrongconfigdialog.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 #include "shell/appearancewindow.h"
@@ -17,6 +20,10 @@ Lab::Lab() {
 
     m_menu = std::make_unique<LabMenuWindow>();
     m_guide = std::make_unique<GuideWindow>();
+    m_subrack = std::make_unique<SubrackWindow>(m_config);
+    m_payload = std::make_unique<PayloadWindow>(m_config);
+    m_wrongConfig = std::make_unique<WrongConfigDialog>();
+    m_subrack->setVerdictDialog(*m_wrongConfig);
     m_allocation = std::make_unique<AllocationWindow>(m_config);
     m_appearance = std::make_unique<AppearanceWindow>();
     m_allocationError = std::make_unique<PortErrorDialog>(PortErrorDialog::Instance::Allocation);
@@ -24,6 +31,8 @@ Lab::Lab() {
 
     QObject::connect(m_menu.get(), &LabMenuWindow::instructionsRequested, m_guide.get(),
                      platform::guarded([this] { m_guide->showGuide(); }));
+    QObject::connect(m_subrack.get(), &SubrackWindow::appearanceRequested, m_appearance.get(),
+                     platform::guarded([this] { m_appearance->showAppearance(m_subrack.get()); }));
     QObject::connect(m_allocation.get(), &AllocationWindow::portError, m_allocationError.get(),
                      platform::guarded([this](const QString& message) {
                          m_allocationError->showMessage(message);

@@ -8,7 +8,10 @@ class AllocationWindow;
 class AppearanceWindow;
 class GuideWindow;
 class LabMenuWindow;
+class PayloadWindow;
 class PortErrorDialog;
+class SubrackWindow;
+class WrongConfigDialog;
 
 // The lab's start-up: creates every window once, in the lab's order (the menu first, as
 // the main window), wires them together and shows the menu. The program ends when the
@@ -24,15 +27,21 @@ public:
     GuideWindow& guide() { return *m_guide; }
     AppearanceWindow& appearance() { return *m_appearance; }
     EmulatorConfig& config() { return m_config; }
+    SubrackWindow& subrack() { return *m_subrack; }
+    PayloadWindow& payload() { return *m_payload; }
+    WrongConfigDialog& wrongConfig() { return *m_wrongConfig; }
     AllocationWindow& allocation() { return *m_allocation; }
     PortErrorDialog& allocationError() { return *m_allocationError; }
     PortErrorDialog& checkError() { return *m_checkError; }
 
 private:
+    EmulatorConfig m_config; // shared by the emulator's windows, which it outlives
     // In the order of creation; destroyed in reverse.
-    EmulatorConfig m_config; // shared by the emulator's windows
     std::unique_ptr<LabMenuWindow> m_menu;
     std::unique_ptr<GuideWindow> m_guide;
+    std::unique_ptr<SubrackWindow> m_subrack;
+    std::unique_ptr<PayloadWindow> m_payload;
+    std::unique_ptr<WrongConfigDialog> m_wrongConfig;
     std::unique_ptr<AllocationWindow> m_allocation;
     std::unique_ptr<AppearanceWindow> m_appearance;
     std::unique_ptr<PortErrorDialog> m_allocationError; // "Error!" of the TU-12 allocation
