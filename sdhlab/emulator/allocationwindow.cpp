@@ -30,23 +30,6 @@ QLabel* label(const QString& text, QPoint place, QWidget* parent) {
     return label;
 }
 
-QListWidget* list(const char* name, const QStringList& items, QRect place, QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->addItems(items);
-    emulator::useDesignedRows(list);
-    list->setGeometry(place);
-    return list;
-}
-
-QPushButton* button(const char* name, const QString& caption, QPoint place, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setGeometry(QRect(place, QSize(75, 25)));
-    return button;
-}
-
 // The link that a port among 1 to 6, or port 20 or 21, writes when it is equipped.
 void writeLink(SchemeLink& link, int port, const PortRow& row) {
     link.port = QLatin1Char('#') + QString::number(port);
@@ -79,10 +62,12 @@ AllocationWindow::AllocationWindow(EmulatorConfig& config, QWidget* parent)
         buildRow(port);
 
     label(QStringLiteral("TU12 #"), {410, 8}, this);
-    m_tu12List = list("Tu12List", EmulatorConfig::Tu12Numbers, {352, 24, 153, 68}, this);
+    m_tu12List =
+        emulator::choiceList("Tu12List", EmulatorConfig::Tu12Numbers, {352, 24, 153, 68}, this);
     m_tu12List->setAccessibleName(QStringLiteral("TU12 #"));
     label(QStringLiteral("mode"), {415, 117}, this);
-    m_modeList = list("ModeList", EmulatorConfig::ModeChoices, {352, 136, 153, 69}, this);
+    m_modeList =
+        emulator::choiceList("ModeList", EmulatorConfig::ModeChoices, {352, 136, 153, 69}, this);
     m_modeList->setAccessibleName(QStringLiteral("mode"));
     // A click picks even the item that is already selected, so both signals lead here; the
     // pick only copies the selected item, so running it twice does no harm.
@@ -92,13 +77,13 @@ AllocationWindow::AllocationWindow(EmulatorConfig& config, QWidget* parent)
         connect(list, &QListWidget::itemSelectionChanged, this, pick);
     }
 
-    connect(button("NextButton", QStringLiteral("Next"), {352, 272}, this), &QPushButton::clicked,
-            this, guarded([this] { next(); }));
-    connect(button("PreviousButton", QStringLiteral("Previous"), {440, 272}, this),
+    connect(emulator::dialogButton("NextButton", QStringLiteral("Next"), {352, 272}, this),
+            &QPushButton::clicked, this, guarded([this] { next(); }));
+    connect(emulator::dialogButton("PreviousButton", QStringLiteral("Previous"), {440, 272}, this),
             &QPushButton::clicked, this, guarded([this] { previous(); }));
-    connect(button("OkButton", QStringLiteral("OK"), {352, 304}, this), &QPushButton::clicked, this,
-            guarded([this] { ok(); }));
-    connect(button("CancelButton", QStringLiteral("Cancel"), {440, 304}, this),
+    connect(emulator::dialogButton("OkButton", QStringLiteral("OK"), {352, 304}, this),
+            &QPushButton::clicked, this, guarded([this] { ok(); }));
+    connect(emulator::dialogButton("CancelButton", QStringLiteral("Cancel"), {440, 304}, this),
             &QPushButton::clicked, this, guarded([this] { reject(); }));
 
     // Creation set-up: page 1, nothing selected, nothing editable.

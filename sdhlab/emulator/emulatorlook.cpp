@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <QWindow>
@@ -62,6 +64,31 @@ QFont fitted(QFont base, const QStringList& texts, int room) {
 
 void useDesignedRows(QAbstractItemView* list) {
     list->setItemDelegate(new DesignedRows(list));
+}
+
+QListWidget* choiceList(const char* name, const QStringList& items, const QRect& place,
+                        QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(items);
+    useDesignedRows(list);
+    list->setGeometry(place);
+    return list;
+}
+
+int selectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+QPushButton* dialogButton(const char* name, const QString& caption, const QPoint& place,
+                          QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    // Enter presses no button: none is the default.
+    button->setAutoDefault(false);
+    button->setGeometry(QRect(place, QSize(75, 25)));
+    return button;
 }
 
 void openModal(QDialog* dialog) {

@@ -1,9 +1,12 @@
 #include "shell/lab.h"
 
 #include "emulator/allocationwindow.h"
+#include "emulator/appchoicedialog.h"
 #include "emulator/payloadwindow.h"
 #include "emulator/porterrordialog.h"
+#include "emulator/stationswindow.h"
 #include "emulator/subrackwindow.h"
+#include "emulator/tablechoicedialog.h"
 #include "emulator/wrongconfigdialog.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
@@ -20,8 +23,11 @@ Lab::Lab() {
 
     m_menu = std::make_unique<LabMenuWindow>();
     m_guide = std::make_unique<GuideWindow>();
+    m_tableChoice = std::make_unique<TableChoiceDialog>();
     m_subrack = std::make_unique<SubrackWindow>(m_config);
+    m_stations = std::make_unique<StationsWindow>();
     m_payload = std::make_unique<PayloadWindow>(m_config);
+    m_appChoice = std::make_unique<AppChoiceDialog>();
     m_wrongConfig = std::make_unique<WrongConfigDialog>();
     m_subrack->setVerdictDialog(*m_wrongConfig);
     m_allocation = std::make_unique<AllocationWindow>(m_config);
@@ -33,6 +39,23 @@ Lab::Lab() {
                      platform::guarded([this] { m_guide->showGuide(); }));
     QObject::connect(m_subrack.get(), &SubrackWindow::appearanceRequested, m_appearance.get(),
                      platform::guarded([this] { m_appearance->showAppearance(m_subrack.get()); }));
+
+    // The emulator: the stations window in place of the menu, and from it the nested
+    // modal windows, each opened from the one before and back when it closes.
+    QObject::connect(m_menu.get(), &LabMenuWindow::emulatorRequested, m_stations.get(),
+                     platform::guarded([this] { m_stations->showStations(); }));
+    QObject::connect(m_stations.get(), &StationsWindow::closed, m_menu.get(),
+                     platform::guarded([this] { m_menu->showMenu(); }));
+    QObject::connect(m_stations.get(), &StationsWindow::applicationChoiceRequested,
+                     m_appChoice.get(), platform::guarded([this] { m_appChoice->openModal(); }));
+    QObject::connect(m_appChoice.get(), &AppChoiceDialog::equipmentRequested, m_subrack.get(),
+                     platform::guarded([this] { m_subrack->openModal(); }));
+    QObject::connect(m_appChoice.get(), &AppChoiceDialog::connectionRequested, m_tableChoice.get(),
+                     platform::guarded([this] { m_tableChoice->openModal(); }));
+    QObject::connect(m_tableChoice.get(), &TableChoiceDialog::payloadRequested, m_payload.get(),
+                     platform::guarded([this] { m_payload->openModal(); }));
+    QObject::connect(m_tableChoice.get(), &TableChoiceDialog::allocationRequested,
+                     m_allocation.get(), platform::guarded([this] { m_allocation->openModal(); }));
     QObject::connect(m_allocation.get(), &AllocationWindow::portError, m_allocationError.get(),
                      platform::guarded([this](const QString& message) {
                          m_allocationError->showMessage(message);

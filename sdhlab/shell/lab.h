@@ -5,12 +5,15 @@
 #include <memory>
 
 class AllocationWindow;
+class AppChoiceDialog;
 class AppearanceWindow;
 class GuideWindow;
 class LabMenuWindow;
 class PayloadWindow;
 class PortErrorDialog;
+class StationsWindow;
 class SubrackWindow;
+class TableChoiceDialog;
 class WrongConfigDialog;
 
 // The lab's start-up: creates every window once, in the lab's order (the menu first, as
@@ -30,6 +33,9 @@ public:
     SubrackWindow& subrack() { return *m_subrack; }
     PayloadWindow& payload() { return *m_payload; }
     WrongConfigDialog& wrongConfig() { return *m_wrongConfig; }
+    TableChoiceDialog& tableChoice() { return *m_tableChoice; }
+    StationsWindow& stations() { return *m_stations; }
+    AppChoiceDialog& appChoice() { return *m_appChoice; }
     AllocationWindow& allocation() { return *m_allocation; }
     PortErrorDialog& allocationError() { return *m_allocationError; }
     PortErrorDialog& checkError() { return *m_checkError; }
@@ -39,8 +45,11 @@ private:
     // In the order of creation; destroyed in reverse.
     std::unique_ptr<LabMenuWindow> m_menu;
     std::unique_ptr<GuideWindow> m_guide;
+    std::unique_ptr<TableChoiceDialog> m_tableChoice;
     std::unique_ptr<SubrackWindow> m_subrack;
+    std::unique_ptr<StationsWindow> m_stations;
     std::unique_ptr<PayloadWindow> m_payload;
+    std::unique_ptr<AppChoiceDialog> m_appChoice;
     std::unique_ptr<WrongConfigDialog> m_wrongConfig;
     std::unique_ptr<AllocationWindow> m_allocation;
     std::unique_ptr<AppearanceWindow> m_appearance;

@@ -3,6 +3,7 @@
 // appearance photograph.
 #include "emulator/allocationwindow.h"
 #include "emulator/porterrordialog.h"
+#include "emulator/stationswindow.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
@@ -11,7 +12,9 @@
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -46,6 +49,28 @@ int main(int argc, char* argv[]) {
     appearance.showAppearance();
     saveGrab(&appearance, folder, "sdhlab_appearance.png");
     appearance.hide();
+
+    // The way into the emulator: the station selected, its applications, the tables.
+    StationsWindow& stations = lab.stations();
+    auto* station = control<QListWidget>(&stations, "StationList");
+    QTest::mouseClick(station->viewport(), Qt::LeftButton, {},
+                      station->visualItemRect(station->item(0)).center());
+    saveGrab(&stations, folder, "sdhlab_stations.png");
+    auto choose = [&](QWidget* dialog, const char* list, int row, const char* shot) {
+        control<QListWidget>(dialog, list)->setCurrentRow(row);
+        saveGrab(dialog, folder, shot);
+    };
+    {
+        ModalWatch appChoice(QStringLiteral("AppChoiceDialog"), [&](QWidget* dialog) {
+            choose(dialog, "ApplicationList", 1, "sdhlab_app_choice.png");
+            QTest::mouseClick(control(dialog, "OkButton"), Qt::LeftButton);
+        });
+        ModalWatch tableChoice(QStringLiteral("TableChoiceDialog"), [&](QWidget* dialog) {
+            choose(dialog, "TableList", 1, "sdhlab_table_choice.png");
+            QTest::mouseClick(control(dialog, "CancelButton"), Qt::LeftButton);
+        });
+        control<QAction>(&stations, "ApplicationChoiceAction")->trigger();
+    }
 
     // The TU-12 allocation with the two connections of the lab set, and its "Error!" dialog.
     EmulatorConfig& config = lab.config();
