@@ -26,7 +26,6 @@ int rowY(int port) {
 QLabel* label(const QString& text, QPoint place, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -93,6 +92,18 @@ AllocationWindow::AllocationWindow(EmulatorConfig& config, QWidget* parent)
     showPage();
     showRows();
     platform::centreOnDesktop(this);
+
+    emulator::settleOnFirstShow(this, [this] {
+        for (QLabel* label : findChildren<QLabel*>())
+            label->adjustSize();
+        // The mode texts run wider in the faces that stand in for the designed one.
+        const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                              style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        const QFont modeFont =
+            emulator::fitted(font(), EmulatorConfig::ModeChoices, 90 - indicator - 1);
+        for (const Row& row : m_rows)
+            row.mode->setFont(modeFont);
+    });
 }
 
 void AllocationWindow::buildRow(int port) {
@@ -115,10 +126,6 @@ void AllocationWindow::buildRow(int port) {
     row.mode = new QRadioButton(this);
     row.mode->setObjectName(QStringLiteral("ModeButton") + number);
     row.mode->setGeometry(199, y, 90, 17);
-    // The mode texts run wider in the faces that stand in for the designed one.
-    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                          style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-    row.mode->setFont(emulator::fitted(font(), EmulatorConfig::ModeChoices, 90 - indicator - 1));
     m_rowButtons->addButton(row.tu12);
     m_rowButtons->addButton(row.mode);
     // Ports 7 to 19 take no TU-12: their buttons are only marked.

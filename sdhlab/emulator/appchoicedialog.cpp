@@ -35,11 +35,9 @@ AppChoiceDialog::AppChoiceDialog(QWidget* parent)
     auto* station = new QLabel(QStringLiteral("1641SM27 M:0-S:0"), this);
     station->setObjectName(QStringLiteral("StationLabel"));
     station->move(95, 16);
-    station->adjustSize();
     auto* heading = new QLabel(QStringLiteral("Available Applications"), this);
     heading->setObjectName(QStringLiteral("ApplicationsLabel"));
     heading->move(90, 40);
-    heading->adjustSize();
 
     m_list = emulator::choiceList("ApplicationList", Applications, {8, 64, 265, 97}, this);
     m_list->setAccessibleName(QStringLiteral("Available Applications"));
@@ -48,6 +46,10 @@ AppChoiceDialog::AppChoiceDialog(QWidget* parent)
     connect(emulator::dialogButton("CancelButton", QStringLiteral("Cancel"), {160, 176}, this),
             &QPushButton::clicked, this, guarded([this] { reject(); }));
     platform::centreOnDesktop(this);
+    emulator::settleOnFirstShow(this, [station, heading] {
+        station->adjustSize();
+        heading->adjustSize();
+    });
 }
 
 void AppChoiceDialog::openModal() {

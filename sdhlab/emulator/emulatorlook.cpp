@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +25,28 @@ public:
     }
 };
 
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* window, std::function<void()> settle)
+        : QObject(window)
+        , m_settle(std::move(settle)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            m_settle();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_settle;
+};
+
 } // namespace
 
 QFont font() {
@@ -41,6 +64,10 @@ void applyLook(QWidget* window) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+void settleOnFirstShow(QWidget* window, std::function<void()> settle) {
+    new FirstShow(window, std::move(settle));
 }
 
 QFont fitted(QFont base, const QStringList& texts, int room) {

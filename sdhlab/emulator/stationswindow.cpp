@@ -69,6 +69,24 @@ const std::array<MenuEntry, 3> DecorationMenus{{
     {"History", {"Display", "Print", "File"}},
 }};
 
+// The bar in its order: "View", "Bell", "Application_Choice", "History", "Help", "Exit".
+QMenuBar* makeMenuBar(QAction* applicationChoice, QAction* help, QAction* exit, QWidget* window) {
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setNativeMenuBar(false);
+    for (const MenuEntry& entry : DecorationMenus) {
+        QMenu* menu = bar->addMenu(QLatin1String(entry.title));
+        menu->setObjectName(QLatin1String(entry.title) + QStringLiteral("Menu"));
+        for (const char* item : entry.items)
+            menu->addAction(QLatin1String(item))->setEnabled(false);
+        if (QLatin1String(entry.title) == QLatin1String("Bell"))
+            bar->addAction(applicationChoice);
+    }
+    bar->addAction(help);
+    bar->addAction(exit);
+    return bar;
+}
+
 QLabel* titleBox(const char* name, const QString& text, int y, QWidget* parent) {
     auto* box = new QLabel(text, parent);
     box->setObjectName(QLatin1String(name));
@@ -129,23 +147,13 @@ StationsWindow::StationsWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Alarm Synthesis - Network Stations"));
     emulator::applyLook(this);
 
-    auto* menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("MenuBar"));
-    menuBar->setNativeMenuBar(false);
-    for (const MenuEntry& entry : DecorationMenus) {
-        QMenu* menu = menuBar->addMenu(QLatin1String(entry.title));
-        menu->setObjectName(QLatin1String(entry.title) + QStringLiteral("Menu"));
-        for (const char* item : entry.items)
-            menu->addAction(QLatin1String(item))->setEnabled(false);
-        // The entries in the bar's order: "Application_Choice" comes after "Bell".
-        if (QLatin1String(entry.title) == QLatin1String("Bell")) {
-            m_applicationChoice = menuBar->addAction(QStringLiteral("Application_Choice"));
-            m_applicationChoice->setObjectName(QStringLiteral("ApplicationChoiceAction"));
-        }
-    }
-    QAction* help = menuBar->addAction(QStringLiteral("Help"));
+    // The bar's own entries; the bar itself, with the greyed menus, is made when the window
+    // is first shown (a menu bar is costly to make, and nothing reaches it before).
+    m_applicationChoice = new QAction(QStringLiteral("Application_Choice"), this);
+    m_applicationChoice->setObjectName(QStringLiteral("ApplicationChoiceAction"));
+    auto* help = new QAction(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("HelpAction"));
-    QAction* exit = menuBar->addAction(QStringLiteral("Exit"));
+    auto* exit = new QAction(QStringLiteral("Exit"), this);
     exit->setObjectName(QStringLiteral("ExitAction"));
     connect(m_applicationChoice, &QAction::triggered, this,
             guarded([this] { Q_EMIT applicationChoiceRequested(); }));
@@ -158,7 +166,6 @@ StationsWindow::StationsWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
     layout->addWidget(area);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -199,8 +206,12 @@ StationsWindow::StationsWindow(QWidget* parent)
 
     // Creation set-up: no station selected, so no application to choose.
     m_applicationChoice->setEnabled(false);
-    adjustSize();
-    platform::centreOnDesktop(this);
+    emulator::settleOnFirstShow(this, [this, layout, help, exit] {
+        layout->setMenuBar(makeMenuBar(m_applicationChoice, help, exit, this));
+        // The bar's height, and so the window's, follows the face.
+        adjustSize();
+        platform::centreOnDesktop(this);
+    });
 }
 
 void StationsWindow::showStations() {

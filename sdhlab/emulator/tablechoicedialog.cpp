@@ -31,13 +31,14 @@ TableChoiceDialog::TableChoiceDialog(QWidget* parent)
 
     m_list = emulator::choiceList("TableList", Tables, {15, 32, 361, 161}, this);
     m_list->setAccessibleName(QStringLiteral("Table Choice"));
-    // The longest title runs past the list in the wider stand-in faces.
-    m_list->setFont(emulator::fitted(font(), Tables, m_list->width() - 12));
     connect(emulator::dialogButton("OkButton", QStringLiteral("OK"), {102, 208}, this),
             &QPushButton::clicked, this, guarded([this] { ok(); }));
     connect(emulator::dialogButton("CancelButton", QStringLiteral("Cancel"), {214, 208}, this),
             &QPushButton::clicked, this, guarded([this] { reject(); }));
     platform::centreOnDesktop(this);
+    // The longest title runs past the list in the wider stand-in faces.
+    emulator::settleOnFirstShow(
+        this, [this] { m_list->setFont(emulator::fitted(font(), Tables, m_list->width() - 12)); });
 }
 
 void TableChoiceDialog::openModal() {

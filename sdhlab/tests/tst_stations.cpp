@@ -93,6 +93,8 @@ void TestStations::stationsWindowAsDesigned() {
     StationsWindow& stations = lab.stations();
     QVERIFY(stations.isHidden());
     QCOMPARE(stations.windowTitle(), QStringLiteral("Alarm Synthesis - Network Stations"));
+    stations.showStations();
+    QVERIFY(QTest::qWaitForWindowExposed(&stations));
     QWidget* area = child(stations, "ClientArea");
     QCOMPARE(area->size(), QSize(551, 370));
     QCOMPARE(area->y(), child(stations, "MenuBar")->height()); // right under the menu bar
@@ -105,8 +107,6 @@ void TestStations::stationsWindowAsDesigned() {
              QStringLiteral("M:0-S:0                      1641SM26")); // 22 blanks
     QVERIFY(list->selectedItems().isEmpty());
     // One row high and showing it whole.
-    stations.showStations();
-    QVERIFY(QTest::qWaitForWindowExposed(&stations));
     QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 
     for (const char* count : {"AboveCount", "BelowCount"})
@@ -168,6 +168,8 @@ void TestStations::alarmBoxes() {
 void TestStations::menuBar() {
     Lab lab;
     StationsWindow& stations = lab.stations();
+    QVERIFY(!choiceEntry(stations)->isEnabled());
+    stations.showStations();
     auto* bar = child<QMenuBar>(stations, "MenuBar");
     QStringList titles;
     for (QAction* entry : bar->actions())
@@ -189,7 +191,6 @@ void TestStations::menuBar() {
     QVERIFY(!choiceEntry(stations)->isEnabled());
 
     // "Help" is there to be pressed, and does nothing.
-    stations.showStations();
     auto* help = child<QAction>(stations, "HelpAction");
     QVERIFY(help->isEnabled());
     help->trigger();
