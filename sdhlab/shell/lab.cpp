@@ -2,8 +2,10 @@
 
 #include "emulator/allocationwindow.h"
 #include "emulator/appchoicedialog.h"
+#include "emulator/configurationcheck.h"
 #include "emulator/payloadwindow.h"
 #include "emulator/porterrordialog.h"
+#include "emulator/schemewindow.h"
 #include "emulator/stationswindow.h"
 #include "emulator/subrackwindow.h"
 #include "emulator/tablechoicedialog.h"
@@ -31,6 +33,7 @@ Lab::Lab() {
     m_wrongConfig = std::make_unique<WrongConfigDialog>();
     m_subrack->setVerdictDialog(*m_wrongConfig);
     m_allocation = std::make_unique<AllocationWindow>(m_config);
+    m_scheme = std::make_unique<SchemeWindow>(m_config);
     m_appearance = std::make_unique<AppearanceWindow>();
     m_allocationError = std::make_unique<PortErrorDialog>(PortErrorDialog::Instance::Allocation);
     m_checkError = std::make_unique<PortErrorDialog>(PortErrorDialog::Instance::Check);
@@ -60,6 +63,9 @@ Lab::Lab() {
                      platform::guarded([this](const QString& message) {
                          m_allocationError->showMessage(message);
                      }));
+    QObject::connect(
+        m_menu.get(), &LabMenuWindow::schemeRequested, m_scheme.get(),
+        platform::guarded([this] { runConfigurationCheck(m_config, *m_checkError, *m_scheme); }));
     platform::endProgramWhen(m_menu.get(), &LabMenuWindow::closed);
     m_menu->show();
 }

@@ -11,6 +11,7 @@ class GuideWindow;
 class LabMenuWindow;
 class PayloadWindow;
 class PortErrorDialog;
+class SchemeWindow;
 class StationsWindow;
 class SubrackWindow;
 class TableChoiceDialog;
@@ -37,6 +38,7 @@ public:
     StationsWindow& stations() { return *m_stations; }
     AppChoiceDialog& appChoice() { return *m_appChoice; }
     AllocationWindow& allocation() { return *m_allocation; }
+    SchemeWindow& scheme() { return *m_scheme; }
     PortErrorDialog& allocationError() { return *m_allocationError; }
     PortErrorDialog& checkError() { return *m_checkError; }
 
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<AppChoiceDialog> m_appChoice;
     std::unique_ptr<WrongConfigDialog> m_wrongConfig;
     std::unique_ptr<AllocationWindow> m_allocation;
+    std::unique_ptr<SchemeWindow> m_scheme;
     std::unique_ptr<AppearanceWindow> m_appearance;
     std::unique_ptr<PortErrorDialog> m_allocationError; // "Error!" of the TU-12 allocation
     std::unique_ptr<PortErrorDialog> m_checkError;      // "Error!" of the configuration check

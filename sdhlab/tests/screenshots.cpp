@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
             QTest::mouseClick(control(window, "NextButton"), Qt::LeftButton);
             QTest::mouseClick(control(window, "Tu12Button3"), Qt::LeftButton);
             saveGrab(window, folder, "sdhlab_allocation.png");
-            static_cast<QDialog*>(window)->reject();
+            QTest::mouseClick(control(window, "OkButton"), Qt::LeftButton); // writes the links
         });
         lab.allocation().openModal();
     }
@@ -93,6 +93,29 @@ int main(int argc, char* argv[]) {
         });
         lab.allocationError().showMessage(
             QStringLiteral("Choose different directions for connections"));
+    }
+
+    // The scheme button: first with the subrack still empty, then with it as required; the
+    // scheme with the attenuator stepped up to 22 dB, where the test set shows "BIT".
+    {
+        ModalWatch watch(QStringLiteral("PortErrorDialog"), [&](QWidget* window) {
+            saveGrab(window, folder, "sdhlab_check_error.png");
+            static_cast<QDialog*>(window)->accept();
+        });
+        QTest::mouseClick(control<QPushButton>(&menu, "SchemeButton"), Qt::LeftButton);
+    }
+    for (int slot : {1, 7, 8})
+        config.slotCard[slot] = QStringLiteral("Assigned Card");
+    config.slotCard[3] = QStringLiteral("21x2M Trib");
+    config.slotCard[5] = config.slotCard[9] = QStringLiteral("S-1.1 Agg");
+    {
+        ModalWatch watch(QStringLiteral("SchemeWindow"), [&](QWidget* window) {
+            for (int step = 0; step < 22; ++step)
+                QTest::mouseClick(control(window, "SpinUpButton"), Qt::LeftButton);
+            saveGrab(window, folder, "sdhlab_scheme.png");
+            static_cast<QDialog*>(window)->accept();
+        });
+        QTest::mouseClick(control<QPushButton>(&menu, "SchemeButton"), Qt::LeftButton);
     }
     return 0;
 }
