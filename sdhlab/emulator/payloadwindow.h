@@ -6,8 +6,8 @@
 
 #include <array>
 
+class ChoiceList;
 class QButtonGroup;
-class QListWidget;
 class QRadioButton;
 
 // The element manager's table of payload structure and signal labels. Of its rows only the
@@ -24,7 +24,15 @@ public:
     // The element code the lists edit; 0 before any element was clicked.
     int selectedElement() const { return m_selectedElement; }
 
+    // The controls are made when the window is first shown.
+    void setVisible(bool visible) override;
+
 private:
+    void build();
+    // The place of an element in PayloadTable, which orders the buttons.
+    static std::size_t index(int code);
+    void showConfig();
+    void showElement(int code);
     void selectElement(int code);
     void pick(EmulatorConfig::PayloadList list);
 
@@ -32,6 +40,7 @@ private:
     int m_selectedElement = 0;
     std::array<QRadioButton*, EmulatorConfig::PayloadCount> m_elementButtons{};
     QButtonGroup* m_group = nullptr;
-    QListWidget* m_structureList = nullptr;
-    QListWidget* m_labelList = nullptr;
+    std::array<QString, EmulatorConfig::PayloadCount> m_elementPlaces; // for screen readers
+    ChoiceList* m_structureList = nullptr;
+    ChoiceList* m_labelList = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <array>
 
 class QButtonGroup;
-class QListWidget;
+class ChoiceList;
 class QRadioButton;
 class WrongConfigDialog;
 
@@ -28,11 +28,18 @@ public:
     // The slot whose card the card list edits; 0 before any slot was clicked.
     int selectedSlot() const { return m_selectedSlot; }
 
+    // The controls are made when the window is first shown.
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // "View": the appearance photograph is to be shown beside this window while it is modal.
     void appearanceRequested();
 
 private:
+    void build();
+    // Captions and slot 8's state from the configuration.
+    void showConfig();
+    void showCard(int slot);
     void selectSlot(int slot);
     void pickCard();
     void checkSubrack();
@@ -42,5 +49,5 @@ private:
     int m_selectedSlot = 0;
     std::array<QRadioButton*, EmulatorConfig::SlotCount> m_slotButtons{};
     QButtonGroup* m_group = nullptr;
-    QListWidget* m_cards = nullptr;
+    ChoiceList* m_cards = nullptr;
 };

@@ -14,6 +14,10 @@ public:
     // the student has closed it.
     void showVerdict(const QString& verdict);
 
+    // The look is applied when the dialog is first shown.
+    void setVisible(bool visible) override;
+
 private:
     QLabel* m_text = nullptr;
+    bool m_styled = false;
 };

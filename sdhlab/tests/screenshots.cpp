@@ -1,9 +1,14 @@
 // Captures the lab's menu and its two viewers, for the README and for a look at every
 // window's layout: the menu at start, the menu with the gate open, the instructions, the
-// appearance photograph.
+// appearance photograph, the emulator's windows: the stations and the choice dialogs, the
+// subrack and payload tables and the verdict box, the TU-12 allocation and its "Error!", the
+// configuration check's "Error!" and the connection scheme.
 #include "emulator/allocationwindow.h"
+#include "emulator/payloadwindow.h"
 #include "emulator/porterrordialog.h"
 #include "emulator/stationswindow.h"
+#include "emulator/subrackwindow.h"
+#include "emulator/wrongconfigdialog.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
@@ -16,6 +21,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -49,6 +55,27 @@ int main(int argc, char* argv[]) {
     appearance.showAppearance();
     saveGrab(&appearance, folder, "sdhlab_appearance.png");
     appearance.hide();
+
+    // The emulator's tables with a slot and an element being edited.
+    SubrackWindow& subrack = lab.subrack();
+    subrack.show();
+    QTest::mouseClick(control<QRadioButton>(&subrack, "SlotButton3"), Qt::LeftButton);
+    auto* cards = control<QListWidget>(&subrack, "CardList");
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
+                      cards->visualItemRect(cards->item(9)).center());
+    saveGrab(&subrack, folder, "sdhlab_subrack.png");
+    subrack.hide();
+
+    WrongConfigDialog& verdict = lab.wrongConfig();
+    verdict.show();
+    saveGrab(&verdict, folder, "sdhlab_wrongconfig.png");
+    verdict.hide();
+
+    PayloadWindow& payload = lab.payload();
+    payload.show();
+    QTest::mouseClick(control<QRadioButton>(&payload, "ElementButton25"), Qt::LeftButton);
+    saveGrab(&payload, folder, "sdhlab_payload.png");
+    payload.hide();
 
     // The way into the emulator: the station selected, its applications, the tables.
     StationsWindow& stations = lab.stations();
