@@ -4,6 +4,8 @@
 // under a real window system (xvfb-run) for figures that mean something.
 #include "emulator/allocationwindow.h"
 #include "emulator/appchoicedialog.h"
+#include "emulator/porterrordialog.h"
+#include "emulator/schemewindow.h"
 #include "emulator/stationswindow.h"
 #include "emulator/tablechoicedialog.h"
 #include "shell/lab.h"
@@ -154,5 +156,30 @@ int main(int argc, char* argv[]) {
     timeAction("allocation: pick in the mode list", &allocation, runs,
                [&](int i) { clickItem(modeList, i % 5); });
     allocation.hide();
+
+    // The scheme button: the check telling its first fault, then, with everything right,
+    // the scheme and the attenuator's steps.
+    control<QAction>(&stations, QStringLiteral("ExitAction"))->trigger();
+    auto* schemeButton = control(&lab.menu(), QStringLiteral("SchemeButton"));
+    timeOpening("scheme button: check, \"Error!\" (first paint)", &lab.checkError(), runs,
+                [&] { click(schemeButton); });
+    EmulatorConfig& config = lab.config();
+    for (int slot : {1, 7, 8})
+        config.slotCard[slot] = QStringLiteral("Assigned Card");
+    config.slotCard[3] = QStringLiteral("21x2M Trib");
+    config.slotCard[5] = config.slotCard[9] = QStringLiteral("S-1.1 Agg");
+    config.link2.tu12 = config.link1.tu12;
+    SchemeWindow& scheme = lab.scheme();
+    timeOpening("scheme button: check, scheme, first time", &scheme, 1,
+                [&] { click(schemeButton); });
+    timeOpening("scheme button: check, scheme (first paint)", &scheme, runs,
+                [&] { click(schemeButton); });
+    scheme.show();
+    if (!QTest::qWaitForWindowExposed(&scheme))
+        qFatal("the scheme is not shown");
+    timeAction("scheme: attenuator step", &scheme, runs, [&](int i) {
+        click(control(&scheme, QLatin1String((i / 30) % 2 ? "SpinDownButton" : "SpinUpButton")));
+    });
+    scheme.hide();
     return 0;
 }
