@@ -48,7 +48,24 @@ AllocationWindow::AllocationWindow(EmulatorConfig& config, QWidget* parent)
     setObjectName(QStringLiteral("AllocationWindow"));
     emulator::applyLook(this);
     setFixedSize(520, 362);
+    // Creation set-up: page 1, nothing selected, nothing editable (the controls, made when
+    // the window is first shown, start so).
+    m_page = 1;
+    m_selectedTu12Port = 0;
+    m_selectedModePort = 0;
+    setWindowTitle(CaptionBase + QString::number(m_page));
+    platform::centreOnDesktop(this);
+}
 
+void AllocationWindow::setVisible(bool visible) {
+    if (visible && !m_tu12List)
+        build();
+    QDialog::setVisible(visible);
+}
+
+// The controls are made on the first showing: a run that never opens the window does not
+// pay for them at start-up.
+void AllocationWindow::build() {
     label(QStringLiteral("Port #1"), {8, 8}, this);
     label(QStringLiteral("Equipped"), {62, 8}, this);
     label(QStringLiteral("TU12 #"), {136, 8}, this);
@@ -85,25 +102,17 @@ AllocationWindow::AllocationWindow(EmulatorConfig& config, QWidget* parent)
     connect(emulator::dialogButton("CancelButton", QStringLiteral("Cancel"), {440, 304}, this),
             &QPushButton::clicked, this, guarded([this] { reject(); }));
 
-    // Creation set-up: page 1, nothing selected, nothing editable.
-    m_page = 1;
-    m_selectedTu12Port = 0;
-    m_selectedModePort = 0;
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();
+    // The mode texts run wider in the faces that stand in for the designed one.
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const QFont modeFont =
+        emulator::fitted(font(), EmulatorConfig::ModeChoices, 90 - indicator - 1);
+    for (const Row& row : m_rows)
+        row.mode->setFont(modeFont);
     showPage();
     showRows();
-    platform::centreOnDesktop(this);
-
-    emulator::settleOnFirstShow(this, [this] {
-        for (QLabel* label : findChildren<QLabel*>())
-            label->adjustSize();
-        // The mode texts run wider in the faces that stand in for the designed one.
-        const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                              style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        const QFont modeFont =
-            emulator::fitted(font(), EmulatorConfig::ModeChoices, 90 - indicator - 1);
-        for (const Row& row : m_rows)
-            row.mode->setFont(modeFont);
-    });
 }
 
 void AllocationWindow::buildRow(int port) {
@@ -146,7 +155,8 @@ void AllocationWindow::buildRow(int port) {
 }
 
 void AllocationWindow::openModal() {
-    showRows();
+    if (m_tu12List)
+        showRows();
     platform::centreOnDesktop(this);
     emulator::openModal(this);
 }

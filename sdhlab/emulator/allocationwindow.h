@@ -27,6 +27,8 @@ public:
     int selectedTu12Port() const { return m_selectedTu12Port; }
     int selectedModePort() const { return m_selectedModePort; }
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // A rule of "OK" is broken; the message has been read when the signal returns.
     void portError(const QString& message);
@@ -38,6 +40,7 @@ private:
         QRadioButton* mode = nullptr;
     };
 
+    void build();
     void buildRow(int port);
     void next();
     void previous();

@@ -31,6 +31,17 @@ AppChoiceDialog::AppChoiceDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Application_Choice"));
     emulator::applyLook(this);
     setFixedSize(282, 218);
+    platform::centreOnDesktop(this);
+}
+
+void AppChoiceDialog::setVisible(bool visible) {
+    if (visible && !m_list)
+        build();
+    QDialog::setVisible(visible);
+}
+
+// Made on the first showing, as the emulator's other windows.
+void AppChoiceDialog::build() {
 
     auto* station = new QLabel(QStringLiteral("1641SM27 M:0-S:0"), this);
     station->setObjectName(QStringLiteral("StationLabel"));
@@ -45,11 +56,8 @@ AppChoiceDialog::AppChoiceDialog(QWidget* parent)
             &QPushButton::clicked, this, guarded([this] { ok(); }));
     connect(emulator::dialogButton("CancelButton", QStringLiteral("Cancel"), {160, 176}, this),
             &QPushButton::clicked, this, guarded([this] { reject(); }));
-    platform::centreOnDesktop(this);
-    emulator::settleOnFirstShow(this, [station, heading] {
-        station->adjustSize();
-        heading->adjustSize();
-    });
+    station->adjustSize();
+    heading->adjustSize();
 }
 
 void AppChoiceDialog::openModal() {

@@ -14,6 +14,8 @@ public:
     // Centred and modal; returns when the dialog has closed.
     void openModal();
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // "OK" on an application that leads on: its window runs in full before the signal
     // returns, and the dialog closes after it.
@@ -21,6 +23,7 @@ Q_SIGNALS:
     void connectionRequested();
 
 private:
+    void build();
     void ok();
 
     QListWidget* m_list = nullptr;

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,28 +24,6 @@ public:
     }
 };
 
-class FirstShow : public QObject {
-public:
-    FirstShow(QWidget* window, std::function<void()> settle)
-        : QObject(window)
-        , m_settle(std::move(settle)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            watched->removeEventFilter(this);
-            m_settle();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_settle;
-};
-
 } // namespace
 
 QFont font() {
@@ -64,10 +41,6 @@ void applyLook(QWidget* window) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-}
-
-void settleOnFirstShow(QWidget* window, std::function<void()> settle) {
-    new FirstShow(window, std::move(settle));
 }
 
 QFont fitted(QFont base, const QStringList& texts, int room) {

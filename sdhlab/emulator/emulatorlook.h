@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QStringList>
 
-#include <functional>
-
 class QAbstractItemView;
 class QDialog;
 class QListWidget;
@@ -21,11 +19,6 @@ QFont font();
 
 // The emulator's font on the button-face colour, for a window and all its controls.
 void applyLook(QWidget* window);
-
-// Runs `settle` once, when `window` is about to be shown for the first time. What depends on
-// the face (sizes fitted to texts, narrowed faces) is settled there: measuring loads the
-// face, which a window still hidden at start-up does not need.
-void settleOnFirstShow(QWidget* window, std::function<void()> settle);
 
 // `base` narrowed, when it must be, until every one of `texts` fits in `room` pixels. The
 // faces that stand in for the designed one run wider, and the windows keep their designed

@@ -67,7 +67,18 @@ SchemeWindow::SchemeWindow(const EmulatorConfig& config, QWidget* parent)
     setWindowTitle(QStringLiteral("Структурная схема соединений в мультиплексоре"));
     emulator::applyLook(this);
     setFixedSize(456, 397);
+    platform::centreOnDesktop(this);
+}
 
+void SchemeWindow::setVisible(bool visible) {
+    if (visible && !m_alarm)
+        build();
+    QDialog::setVisible(visible);
+}
+
+// Made on the first showing, picture and all: the bench starts with its start texts then,
+// and a run that never reaches the scheme does not pay for it at start-up.
+void SchemeWindow::build() {
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("SchemePicture"));
     picture->setAccessibleName(windowTitle());
@@ -121,16 +132,11 @@ SchemeWindow::SchemeWindow(const EmulatorConfig& config, QWidget* parent)
     ok->setGeometry(192, 364, 73, 25);
     connect(ok, &QPushButton::clicked, this, guarded([this] { accept(); }));
 
+    picture->setPixmap(QPixmap(QStringLiteral(":/scheme/scheme.png")));
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->width() == 0)
+            label->adjustSize();
     showLinks();
-    platform::centreOnDesktop(this);
-    emulator::settleOnFirstShow(this, [this, picture] {
-        picture->setPixmap(QPixmap(QStringLiteral(":/scheme/scheme.png")));
-        for (QLabel* label : findChildren<QLabel*>())
-            if (label->width() == 0)
-                label->adjustSize();
-        m_settled = true;
-        showLinks();
-    });
 }
 
 void SchemeWindow::openModal() {
@@ -140,21 +146,21 @@ void SchemeWindow::openModal() {
 }
 
 QString SchemeWindow::alarmText() const {
-    return m_alarm->text();
+    return m_alarm ? m_alarm->text() : QString();
 }
 
 void SchemeWindow::showLinks() {
+    if (!m_alarm)
+        return;
     m_port1->setText(m_config.link1.port);
     m_tu12First->setText(m_config.link1.tu12);
     m_port2->setText(m_config.link2.port);
     m_tu12Second->setText(m_config.link2.tu12);
     m_direction1->setText(m_config.link1.direction);
     m_direction2->setText(m_config.link2.direction);
-    // The TU-12 numbers take the width of their texts, once the face is known.
-    if (m_settled) {
-        m_tu12First->adjustSize();
-        m_tu12Second->adjustSize();
-    }
+    // The TU-12 numbers take the width of their texts.
+    m_tu12First->adjustSize();
+    m_tu12Second->adjustSize();
 }
 
 // As the platform's spin control bound to an edit box: it starts from the number in the box

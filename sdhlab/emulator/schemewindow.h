@@ -21,10 +21,13 @@ public:
     // The test set's indication: "BIT", "AIS" or empty.
     QString alarmText() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     void showLinks();
     void spin(int step);
     void levelAfterAttenuator();
@@ -41,5 +44,4 @@ private:
     QLineEdit* m_attenuation = nullptr;
     QLineEdit* m_outputLevel = nullptr;
     int m_position = 0; // the spin buttons' own position, 0 to 30
-    bool m_settled = false; // shown once: the face is known
 };

@@ -147,18 +147,29 @@ StationsWindow::StationsWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Alarm Synthesis - Network Stations"));
     emulator::applyLook(this);
 
-    // The bar's own entries; the bar itself, with the greyed menus, is made when the window
-    // is first shown (a menu bar is costly to make, and nothing reaches it before).
+    // The bar's own entries; the bar itself and the window's controls are made when the
+    // window is first shown: a run that never enters the emulator does not pay for them.
     m_applicationChoice = new QAction(QStringLiteral("Application_Choice"), this);
     m_applicationChoice->setObjectName(QStringLiteral("ApplicationChoiceAction"));
-    auto* help = new QAction(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("HelpAction"));
-    auto* exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("ExitAction"));
+    m_help = new QAction(QStringLiteral("Help"), this);
+    m_help->setObjectName(QStringLiteral("HelpAction"));
+    m_exit = new QAction(QStringLiteral("Exit"), this);
+    m_exit->setObjectName(QStringLiteral("ExitAction"));
     connect(m_applicationChoice, &QAction::triggered, this,
             guarded([this] { Q_EMIT applicationChoiceRequested(); }));
-    connect(exit, &QAction::triggered, this, guarded([this] { close(); }));
+    connect(m_exit, &QAction::triggered, this, guarded([this] { close(); }));
 
+    // Creation set-up: no station selected, so no application to choose.
+    m_applicationChoice->setEnabled(false);
+}
+
+void StationsWindow::setVisible(bool visible) {
+    if (visible && !m_stationList)
+        build();
+    QWidget::setVisible(visible);
+}
+
+void StationsWindow::build() {
     // The client area below the menu bar, of its designed size.
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("ClientArea"));
@@ -204,14 +215,10 @@ StationsWindow::StationsWindow(QWidget* parent)
             alarmBox(AlarmTable[column].rows[row], row, column,
                      {AlarmTable[column].x, AlarmRowY[row]}, area);
 
-    // Creation set-up: no station selected, so no application to choose.
-    m_applicationChoice->setEnabled(false);
-    emulator::settleOnFirstShow(this, [this, layout, help, exit] {
-        layout->setMenuBar(makeMenuBar(m_applicationChoice, help, exit, this));
-        // The bar's height, and so the window's, follows the face.
-        adjustSize();
-        platform::centreOnDesktop(this);
-    });
+    layout->setMenuBar(makeMenuBar(m_applicationChoice, m_help, m_exit, this));
+    // The bar's height, and so the window's, follows the face.
+    adjustSize();
+    platform::centreOnDesktop(this);
 }
 
 void StationsWindow::showStations() {

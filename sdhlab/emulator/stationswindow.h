@@ -16,6 +16,8 @@ public:
     // Shows the window, or brings it to the front when it is already open.
     void showStations();
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // "Application_Choice": the application choice runs in full before the signal returns.
     void applicationChoiceRequested();
@@ -27,8 +29,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     void clickStation();
 
     QListWidget* m_stationList = nullptr;
     QAction* m_applicationChoice = nullptr;
+    QAction* m_help = nullptr;
+    QAction* m_exit = nullptr;
 };

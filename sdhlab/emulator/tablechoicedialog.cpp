@@ -28,17 +28,25 @@ TableChoiceDialog::TableChoiceDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Table Choice"));
     emulator::applyLook(this);
     setFixedSize(390, 249);
+    platform::centreOnDesktop(this);
+}
 
+void TableChoiceDialog::setVisible(bool visible) {
+    if (visible && !m_list)
+        build();
+    QDialog::setVisible(visible);
+}
+
+// Made on the first showing, as the emulator's other windows.
+void TableChoiceDialog::build() {
     m_list = emulator::choiceList("TableList", Tables, {15, 32, 361, 161}, this);
     m_list->setAccessibleName(QStringLiteral("Table Choice"));
     connect(emulator::dialogButton("OkButton", QStringLiteral("OK"), {102, 208}, this),
             &QPushButton::clicked, this, guarded([this] { ok(); }));
     connect(emulator::dialogButton("CancelButton", QStringLiteral("Cancel"), {214, 208}, this),
             &QPushButton::clicked, this, guarded([this] { reject(); }));
-    platform::centreOnDesktop(this);
     // The longest title runs past the list in the wider stand-in faces.
-    emulator::settleOnFirstShow(
-        this, [this] { m_list->setFont(emulator::fitted(font(), Tables, m_list->width() - 12)); });
+    m_list->setFont(emulator::fitted(font(), Tables, m_list->width() - 12));
 }
 
 void TableChoiceDialog::openModal() {

@@ -14,12 +14,15 @@ public:
     // Centred and modal; returns when the dialog has closed.
     void openModal();
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // "OK" on a table that opens a window: the window runs in full before the signal returns.
     void payloadRequested();
     void allocationRequested();
 
 private:
+    void build();
     void ok();
 
     QListWidget* m_list = nullptr;

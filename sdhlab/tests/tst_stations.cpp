@@ -148,6 +148,7 @@ void TestStations::alarmBoxes() {
     QFETCH(QColor, background);
     QFETCH(QColor, textColour);
     Lab lab;
+    lab.stations().showStations();
     QWidget* area = child(lab.stations(), "ClientArea");
     const int y = QList<int>{8, 32, 56, 344}[row - 1];
     QLabel* box = nullptr;
@@ -357,14 +358,16 @@ void TestStations::tableChoice() {
 void TestStations::choicesKeptBetweenOpenings() {
     Entered e;
     clickStation(e.stations);
-    auto* apps = child<QListWidget>(e.lab.appChoice(), "ApplicationList");
-    auto* tables = child<QListWidget>(e.lab.tableChoice(), "TableList");
+    QListWidget* apps = nullptr;
+    QListWidget* tables = nullptr;
     {
         ModalWatch appWatch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
+            apps = child<QListWidget>(*w, "ApplicationList");
             apps->setCurrentRow(1);
             click(child(*w, "OkButton"));
         });
         ModalWatch tableWatch(QStringLiteral("TableChoiceDialog"), [&](QWidget* w) {
+            tables = child<QListWidget>(*w, "TableList");
             tables->setCurrentRow(3);
             click(child(*w, "OkButton"));
         });
