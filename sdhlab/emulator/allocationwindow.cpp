@@ -2,6 +2,7 @@
 
 #include "emulator/emulatorconfig.h"
 #include "emulator/emulatorlook.h"
+#include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 
@@ -46,7 +47,6 @@ AllocationWindow::AllocationWindow(EmulatorConfig& config, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_config(config) {
     setObjectName(QStringLiteral("AllocationWindow"));
-    emulator::applyLook(this);
     setFixedSize(520, 362);
     // Creation set-up: page 1, nothing selected, nothing editable (the controls, made when
     // the window is first shown, start so).
@@ -66,6 +66,7 @@ void AllocationWindow::setVisible(bool visible) {
 // The controls are made on the first showing: a run that never opens the window does not
 // pay for them at start-up.
 void AllocationWindow::build() {
+    applyManagerLook(this);
     label(QStringLiteral("Port #1"), {8, 8}, this);
     label(QStringLiteral("Equipped"), {62, 8}, this);
     label(QStringLiteral("TU12 #"), {136, 8}, this);

@@ -1,6 +1,7 @@
 #include "emulator/appchoicedialog.h"
 
 #include "emulator/emulatorlook.h"
+#include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 
@@ -29,7 +30,6 @@ AppChoiceDialog::AppChoiceDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AppChoiceDialog"));
     setWindowTitle(QStringLiteral("Application_Choice"));
-    emulator::applyLook(this);
     setFixedSize(282, 218);
     platform::centreOnDesktop(this);
 }
@@ -42,6 +42,7 @@ void AppChoiceDialog::setVisible(bool visible) {
 
 // Made on the first showing, as the emulator's other windows.
 void AppChoiceDialog::build() {
+    applyManagerLook(this);
 
     auto* station = new QLabel(QStringLiteral("1641SM27 M:0-S:0"), this);
     station->setObjectName(QStringLiteral("StationLabel"));

@@ -26,23 +26,6 @@ public:
 
 } // namespace
 
-QFont font() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPointSize(8);
-    return font;
-}
-
-void applyLook(QWidget* window) {
-    window->setFont(font());
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-}
-
 QFont fitted(QFont base, const QStringList& texts, int room) {
     auto widest = [&texts](const QFont& font) {
         const QFontMetrics metrics(font);

@@ -11,14 +11,9 @@ class QPushButton;
 class QRect;
 class QWidget;
 
-// What the element manager's windows share: their font and background, and how they open.
+// What the emulator's windows share besides their look (managerlook.h): faces narrowed to
+// fit, list rows, buttons, and how they open.
 namespace emulator {
-
-// "MS Sans Serif" of 8 points, or the nearest sans-serif face this machine has.
-QFont font();
-
-// The emulator's font on the button-face colour, for a window and all its controls.
-void applyLook(QWidget* window);
 
 // `base` narrowed, when it must be, until every one of `texts` fits in `room` pixels. The
 // faces that stand in for the designed one run wider, and the windows keep their designed

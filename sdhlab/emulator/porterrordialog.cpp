@@ -1,6 +1,7 @@
 #include "emulator/porterrordialog.h"
 
 #include "emulator/emulatorlook.h"
+#include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 
@@ -33,7 +34,6 @@ PortErrorDialog::PortErrorDialog(Instance instance, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("PortErrorDialog"));
     setWindowTitle(QStringLiteral("Error!"));
-    emulator::applyLook(this);
     const Geometry geometry = geometryOf(instance);
     setFixedSize(geometry.client);
 
@@ -53,10 +53,15 @@ PortErrorDialog::PortErrorDialog(Instance instance, QWidget* parent)
 }
 
 void PortErrorDialog::showMessage(const QString& text) {
+    // The look, which finds the face, waits for the first message.
+    if (!m_styled) {
+        applyManagerLook(this);
+        m_styled = true;
+    }
     m_message->setText(text);
     // One line only: a longer message is narrowed to fit rather than cut off.
     if (!m_wrapped)
-        m_message->setFont(emulator::fitted(emulator::font(), {text}, m_message->width()));
+        m_message->setFont(emulator::fitted(font(), {text}, m_message->width()));
     emulator::openModal(this);
 }
 

@@ -21,4 +21,5 @@ public:
 private:
     QLabel* m_message = nullptr;
     bool m_wrapped = false;
+    bool m_styled = false;
 };

@@ -2,6 +2,7 @@
 
 #include "emulator/emulatorconfig.h"
 #include "emulator/emulatorlook.h"
+#include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/numbers.h"
 #include "platform/windows.h"
@@ -65,7 +66,6 @@ SchemeWindow::SchemeWindow(const EmulatorConfig& config, QWidget* parent)
     , m_config(config) {
     setObjectName(QStringLiteral("SchemeWindow"));
     setWindowTitle(QStringLiteral("Структурная схема соединений в мультиплексоре"));
-    emulator::applyLook(this);
     setFixedSize(456, 397);
     platform::centreOnDesktop(this);
 }
@@ -79,6 +79,7 @@ void SchemeWindow::setVisible(bool visible) {
 // Made on the first showing, picture and all: the bench starts with its start texts then,
 // and a run that never reaches the scheme does not pay for it at start-up.
 void SchemeWindow::build() {
+    applyManagerLook(this);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("SchemePicture"));
     picture->setAccessibleName(windowTitle());

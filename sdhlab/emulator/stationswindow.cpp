@@ -1,6 +1,7 @@
 #include "emulator/stationswindow.h"
 
 #include "emulator/emulatorlook.h"
+#include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 
@@ -145,7 +146,6 @@ StationsWindow::StationsWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("StationsWindow"));
     setWindowTitle(QStringLiteral("Alarm Synthesis - Network Stations"));
-    emulator::applyLook(this);
 
     // The bar's own entries; the bar itself and the window's controls are made when the
     // window is first shown: a run that never enters the emulator does not pay for them.
@@ -170,6 +170,7 @@ void StationsWindow::setVisible(bool visible) {
 }
 
 void StationsWindow::build() {
+    applyManagerLook(this);
     // The client area below the menu bar, of its designed size.
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("ClientArea"));

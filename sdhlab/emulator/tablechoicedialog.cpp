@@ -1,6 +1,7 @@
 #include "emulator/tablechoicedialog.h"
 
 #include "emulator/emulatorlook.h"
+#include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 
@@ -26,7 +27,6 @@ TableChoiceDialog::TableChoiceDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("TableChoiceDialog"));
     setWindowTitle(QStringLiteral("Table Choice"));
-    emulator::applyLook(this);
     setFixedSize(390, 249);
     platform::centreOnDesktop(this);
 }
@@ -39,6 +39,7 @@ void TableChoiceDialog::setVisible(bool visible) {
 
 // Made on the first showing, as the emulator's other windows.
 void TableChoiceDialog::build() {
+    applyManagerLook(this);
     m_list = emulator::choiceList("TableList", Tables, {15, 32, 361, 161}, this);
     m_list->setAccessibleName(QStringLiteral("Table Choice"));
     connect(emulator::dialogButton("OkButton", QStringLiteral("OK"), {102, 208}, this),
