@@ -66,6 +66,27 @@ void timeAction(const char* what, QWidget* window, int runs, const std::function
     report(what, ms);
 }
 
+// When a window was first painted after this was made.
+class PaintClock : public QObject {
+public:
+    explicit PaintClock(QWidget* window) {
+        window->installEventFilter(this);
+        m_clock.start();
+    }
+    double ms() const { return m_ms; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_ms < 0)
+            m_ms = m_clock.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    double m_ms = -1;
+};
+
 // Ends a modal window at its first paint and tells how long it took to come.
 class FirstPaint : public QObject {
 public:
@@ -109,8 +130,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Lab lab;
     lab.menu().enableEmulator();
-    click(control(&lab.menu(), QStringLiteral("EmulatorButton")));
     StationsWindow& stations = lab.stations();
+    {
+        // The emulator button, up to the stations window's first paint: its controls and the
+        // emulator's face are made then.
+        PaintClock painted(&stations);
+        click(control(&lab.menu(), QStringLiteral("EmulatorButton")));
+        while (painted.ms() < 0)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        report("emulator button: stations (first paint)", {painted.ms()});
+    }
     if (!QTest::qWaitForWindowExposed(&stations))
         qFatal("the stations window is not shown");
     const int runs = 50;
