@@ -218,7 +218,17 @@ void TestLabMenu::gateMovesOnlyByItsCalls() {
          [&] { QTest::mouseClick(button(menu, "InstructionsButton"), Qt::LeftButton); }},
         {"admission", [&] { QTest::mouseClick(button(menu, "AdmissionButton"), Qt::LeftButton); }},
         {"emulator", [&] { QTest::mouseClick(button(menu, "EmulatorButton"), Qt::LeftButton); }},
-        {"scheme", [&] { QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton); }},
+        {"scheme",
+         [&] {
+             // Once enabled, the button runs the configuration check, which tells the empty
+             // configuration's first fault in its "Error!" dialog.
+             const bool enabled = button(menu, "SchemeButton")->isEnabled();
+             ModalWatch error(
+                 QStringLiteral("PortErrorDialog"), [](QWidget* w) { w->close(); },
+                 enabled ? 5000 : 0);
+             QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton);
+             QCOMPARE(error.acted(), enabled);
+         }},
         {"variant", [&] { menu.setVariantText(QStringLiteral("1")); }},
         {"show", [&] { menu.showMenu(); }},
         {"guide closed", [&] { lab.guide().close(); }},
@@ -264,7 +274,9 @@ void TestLabMenu::stageButtonsHandOverTheMenu() {
     menu.showMenu();
 
     // The configuration check runs over the menu, which stays up.
+    ModalWatch error(QStringLiteral("PortErrorDialog"), [](QWidget* w) { w->close(); });
     QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton);
+    QVERIFY2(error.ok(), qPrintable(error.failure()));
     QVERIFY(menu.isVisible());
     QCOMPARE(seen, (QStringList{"admission over menu", "emulator over menu", "scheme over menu"}));
     QVERIFY(m_messages.messages().isEmpty());
