@@ -215,6 +215,11 @@ void TestStations::stationClicksToggleTheApplicationChoice() {
     QVERIFY(choice->isEnabled() && stationSelected(e.stations));
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(!choice->isEnabled() && !stationSelected(e.stations));
+    // The arrow keys have nowhere to go in a list of one: the entry stays as the station is.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home}) {
+        QTest::keyClick(list, key);
+        QCOMPARE(choice->isEnabled(), stationSelected(e.stations));
+    }
     // A greyed entry opens nothing.
     choice->trigger();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
