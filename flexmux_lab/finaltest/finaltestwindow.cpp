@@ -4,6 +4,7 @@
 #include "platform/effectbutton.h"
 #include "platform/guard.h"
 #include "platform/random.h"
+#include "platform/windows.h"
 #include "shell/studentrecord.h"
 
 #include <QGroupBox>
@@ -118,7 +119,7 @@ void FinalTestWindow::start() {
     // Position, score and bar still hold 1, 0 and 0 from creation or the last closing.
     showQuestion(m_currentQuestion);
     m_timer->start();
-    exec();
+    platform::openModal(this);
     // Every way out ends here, after the result dialog and its handler have returned: the
     // dialog has read the run's score before it is set back.
     closingReset();

@@ -6,6 +6,7 @@
 #include "platform/glowlabel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
@@ -109,7 +110,7 @@ void ResultDialog::showResults(const QString& rightLine, const QString& wrongLin
     m_wrongLine->setText(wrongLine);
     // Every showing is an activation; done before the window appears, it does not jump.
     activated();
-    exec();
+    platform::openModal(this);
 }
 
 void ResultDialog::activated() {

@@ -159,7 +159,7 @@ void AllocationWindow::openModal() {
     if (m_tu12List)
         showRows();
     platform::centreOnDesktop(this);
-    emulator::openModal(this);
+    platform::openModal(this);
 }
 
 void AllocationWindow::next() {

@@ -63,7 +63,7 @@ void AppChoiceDialog::build() {
 
 void AppChoiceDialog::openModal() {
     platform::centreOnDesktop(this);
-    emulator::openModal(this);
+    platform::openModal(this);
 }
 
 void AppChoiceDialog::ok() {

@@ -74,14 +74,4 @@ QPushButton* dialogButton(const char* name, const QString& caption, const QPoint
     return button;
 }
 
-void openModal(QDialog* dialog) {
-    QWidget* over = QApplication::activeWindow();
-    if (over && over != dialog && over->isVisible()) {
-        dialog->winId();
-        over->winId();
-        dialog->windowHandle()->setTransientParent(over->windowHandle());
-    }
-    dialog->exec();
-}
-
 } // namespace emulator

@@ -12,7 +12,7 @@ class QRect;
 class QWidget;
 
 // What the emulator's windows share besides their look (managerlook.h): faces narrowed to
-// fit, list rows, buttons, and how they open.
+// fit, list rows and buttons.
 namespace emulator {
 
 // `base` narrowed, when it must be, until every one of `texts` fits in `room` pixels. The
@@ -34,9 +34,5 @@ int selectedRow(const QListWidget* list);
 // A button of 75 x 25 at `place`.
 QPushButton* dialogButton(const char* name, const QString& caption, const QPoint& place,
                           QWidget* parent);
-
-// Opens `dialog` modally over the window that is active now and returns when it has closed.
-// Tied to that window, it stays in front of it whatever the window system raises.
-void openModal(QDialog* dialog);
 
 } // namespace emulator

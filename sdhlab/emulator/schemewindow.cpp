@@ -143,7 +143,7 @@ void SchemeWindow::build() {
 void SchemeWindow::openModal() {
     showLinks();
     platform::centreOnDesktop(this);
-    emulator::openModal(this);
+    platform::openModal(this);
 }
 
 QString SchemeWindow::alarmText() const {

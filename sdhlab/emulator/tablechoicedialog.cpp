@@ -52,7 +52,7 @@ void TableChoiceDialog::build() {
 
 void TableChoiceDialog::openModal() {
     platform::centreOnDesktop(this);
-    emulator::openModal(this);
+    platform::openModal(this);
 }
 
 void TableChoiceDialog::ok() {
