@@ -1,7 +1,10 @@
-// One student's road through the lab, through the real windows: the emulator entered from
-// the menu, the station selected, the subrack configured and accepted, the payload left as
-// required, two ports allocated in different directions with one TU-12, and the scheme
-// opened with those links, "BIT" at 22 dB and "AIS" at 24 dB.
+// One student's road through the lab, through the real windows: the admission test passed
+// with the keys of the variant drawn at start, the emulator entered from the menu, the station
+// selected, the subrack configured and accepted, the payload left as required, two ports allocated
+// in different directions with one TU-12, and the scheme opened with those links, "BIT" at 22 dB
+// and "AIS" at 24 dB.
+#include "admission/admissionbank.h"
+#include "admission/admissionwindow.h"
 #include "emulator/schemewindow.h"
 #include "emulator/stationswindow.h"
 #include "platform/messagerecorder.h"
@@ -90,8 +93,26 @@ void TestSdhlabRoad::studentRoad() {
         Patience * 3);
     QVERIFY(!child(menu, QStringLiteral("EmulatorButton"))->isEnabled());
 
-    // Admission passed: the emulator button is enabled.
-    menu.enableEmulator();
+    // "Допуск": the menu gives way to the admission window; ten right answers pass it, and
+    // closing it brings the menu back with the emulator's gate open.
+    click(menu, QStringLiteral("AdmissionButton"));
+    AdmissionWindow& admission = lab.admission();
+    QVERIFY(admission.isVisible());
+    QVERIFY(menu.isHidden());
+    AdmissionBank bank;
+    bank.loadVariant(admission.run().variant());
+    QCOMPARE(child<QLabel>(menu, QStringLiteral("VariantLabel"))->text(),
+             QString::number(admission.run().variant()));
+    click(admission, QStringLiteral("StartButton"));
+    for (int i = 0; i < AdmissionBank::QuestionCount; ++i) {
+        const int key = int(bank.key(i).indexOf(QLatin1Char('1')));
+        click(admission, QStringLiteral("RadioButton%1").arg(key + 1));
+        click(admission, QStringLiteral("AnswerButton"));
+    }
+    QVERIFY(child(menu, QStringLiteral("EmulatorButton"))->isEnabled());
+    click(admission, QStringLiteral("CloseButton"));
+    QVERIFY(admission.isHidden());
+    QVERIFY(menu.isVisible());
 
     // The emulator in place of the menu; the station selected.
     click(menu, QStringLiteral("EmulatorButton"));
