@@ -4,7 +4,7 @@ set(LAB_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "QT_QUICK_BACKEND=software"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # Activation tests run a second time as <name>_wm on an X display of their own with a window
@@ -34,7 +34,8 @@ function(lab_add_test name)
     if(T_ACTIVATION)
         add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh" $<TARGET_FILE:${name}>
                  WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
+        # Alone: on a loaded machine the window manager hands the focus on late.
         set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "${LAB_WM_TEST_ENV}" TIMEOUT 300
-                             LABELS wm)
+                             LABELS wm RUN_SERIAL TRUE)
     endif()
 endfunction()

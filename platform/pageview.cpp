@@ -93,7 +93,7 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     if (!url.isLocalFile())
         return QVariant();
     // Pages written on a case-blind system may spell a picture's path in another case.
-    QFile file(resolvePath(QStringLiteral("/"), QFileInfo(url.toLocalFile()).absoluteFilePath()));
+    QFile file(resolveAbsolutePath(QFileInfo(url.toLocalFile()).absoluteFilePath()));
     if (!file.open(QIODevice::ReadOnly))
         return QVariant();
     const QByteArray bytes = file.readAll();

@@ -23,7 +23,9 @@ QString workingPath(const QString& windowsPath) {
 
 QString resolvePath(const QString& base, const QString& windowsPath) {
     QString path = QDir::fromNativeSeparators(base);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+    // A drive's root keeps its slash: "C:" alone is the drive's current folder.
+    auto isDriveRoot = [&] { return path.size() == 3 && path.at(1) == QLatin1Char(':'); };
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')) && !isDriveRoot())
         path.chop(1);
     const QStringList parts =
         QString(windowsPath).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
@@ -48,6 +50,26 @@ QString resolvePath(const QString& base, const QString& windowsPath) {
         path = next;
     }
     return QDir::toNativeSeparators(path);
+}
+
+QString resolveAbsolutePath(const QString& path) {
+    const QString slashed = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    qsizetype rootLength = 0;
+    if (slashed.startsWith(QLatin1String("//"))) {
+        // A share's root is "//host/share".
+        const qsizetype host = slashed.indexOf(QLatin1Char('/'), 2);
+        const qsizetype share = host < 0 ? -1 : slashed.indexOf(QLatin1Char('/'), host + 1);
+        rootLength = share < 0 ? slashed.size() : share;
+    } else if (slashed.size() >= 2 && slashed.at(1) == QLatin1Char(':') &&
+               slashed.at(0).isLetter()) {
+        rootLength = 2;
+    } else if (slashed.startsWith(QLatin1Char('/'))) {
+        rootLength = 1;
+    } else {
+        return resolvePath(QDir::currentPath(), path);
+    }
+    const QString root = slashed.left(rootLength);
+    return resolvePath(rootLength == 2 ? root + QLatin1Char('/') : root, slashed.mid(rootLength));
 }
 
 } // namespace platform

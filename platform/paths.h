@@ -20,4 +20,9 @@ QString workingPath(const QString& windowsPath);
 // case-sensitive file system. Components that match nothing are kept as written.
 QString resolvePath(const QString& base, const QString& windowsPath);
 
+// An absolute path of either form, "/html/a.htm" or "C:\html\a.htm" ("C:/...", or a share
+// "//host/share/..."), resolved below its root as resolvePath does; the root is kept as
+// written. A relative path is taken from the working directory.
+QString resolveAbsolutePath(const QString& path);
+
 } // namespace platform

@@ -227,7 +227,7 @@ void ResponseBenchWindow::openFromMenu() {
     m_level->setText(QStringLiteral("Уровень"));
     hidePath();
     m_meterReadout->clear();
-    exec();
+    platform::openModal(this);
     m_marks[0]->hide();
 }
 

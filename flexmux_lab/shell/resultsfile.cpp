@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -58,26 +60,50 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-// Renames without ever replacing the target; returns 0 or the error code.
-int renameNoReplace(const char* from, const char* to) {
-#ifdef _WIN32
-    // The C library's rename refuses an existing target here.
-    return std::rename(from, to) == 0 ? 0 : errno;
-#else
-#ifdef RENAME_NOREPLACE
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-#endif
-    // A hard link refuses an existing name as well; the old name then goes.
-    if (link(from, to) != 0)
-        return errno;
-    if (unlink(from) != 0)
-        return errno;
-    return 0;
-#endif
+int callResult(int result) {
+    return result == 0 ? 0 : (errno ? errno : EIO);
 }
+
+// Whether a failed link means the file system makes no hard links at all.
+bool noHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+struct RenameResult {
+    int error = 0;
+    // The new name was made, but the old one could not be removed.
+    bool workingLeft = false;
+};
+
+// Renames without ever replacing the target.
+RenameResult renameKeepingTarget(const ResultsFile::RenameCalls& calls, const char* from,
+                                 const char* to) {
+    const int error = calls.renameNoReplace(from, to);
+    if (error != EINVAL && error != ENOSYS)
+        return {error};
+    // A hard link refuses an existing name as well; the old name then goes.
+    const int linked = calls.link(from, to);
+    if (linked == 0) {
+        const int removed = calls.unlink(from);
+        return {removed, removed != 0};
+    }
+    if (!noHardLinks(linked))
+        return {linked};
+    // A FAT stick or a plain share renames only by replacing, so look first. A lab PC has
+    // one user: nobody makes "Test.exe" between the look and the rename.
+    if (QFileInfo::exists(QString::fromLocal8Bit(to)))
+        return {EEXIST};
+    return {calls.rename(from, to)};
+}
+
+#ifndef _WIN32
+bool sameFile(const char* a, const char* b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a, &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+#endif
 
 QByteArray number(const Counter& counter) {
     return QByteArray::number(counter.value());
@@ -85,11 +111,66 @@ QByteArray number(const Counter& counter) {
 
 } // namespace
 
-ResultsFile::ResultsFile(StudentRecord& record)
-    : m_record(record) {}
+std::array<Counter*, ResultsFile::CompleteLines - ResultsFile::RegistrationLines>
+ResultsFile::counterLines(StudentRecord& r) {
+    return {&r.checks(1, 1), &r.checks(1, 2), &r.checks(2, 1), &r.checks(2, 2),
+            &r.checks(3, 1), &r.checks(3, 2), &r.testStarts,   &r.testCorrect};
+}
+
+ResultsFile::RenameCalls ResultsFile::RenameCalls::system() {
+    RenameCalls calls;
+#ifdef _WIN32
+    // The C library's rename refuses an existing target here, and makes no links.
+    calls.renameNoReplace = [](const char* from, const char* to) {
+        errno = 0;
+        return callResult(std::rename(from, to));
+    };
+    calls.link = [](const char*, const char*) { return ENOSYS; };
+    calls.unlink = [](const char* name) {
+        errno = 0;
+        return callResult(std::remove(name));
+    };
+#else
+    calls.renameNoReplace = [](const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+        errno = 0;
+        return callResult(renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
+#else
+        (void)from;
+        (void)to;
+        return ENOSYS;
+#endif
+    };
+    calls.link = [](const char* from, const char* to) {
+        errno = 0;
+        return callResult(::link(from, to));
+    };
+    calls.unlink = [](const char* name) {
+        errno = 0;
+        return callResult(::unlink(name));
+    };
+#endif
+    calls.rename = [](const char* from, const char* to) {
+        errno = 0;
+        return callResult(std::rename(from, to));
+    };
+    return calls;
+}
+
+ResultsFile::ResultsFile(StudentRecord& record, RenameCalls calls)
+    : m_record(record)
+    , m_calls(std::move(calls)) {}
 
 void ResultsFile::registerStudent(const QString& surname, const QString& givenName,
                                   const QString& group) {
+#ifndef _WIN32
+    // Left by a rename that could not remove it, "Test.txt" is a second name of "Test.exe":
+    // emptying it would empty the collected results, so that name goes first.
+    if (sameFile(WorkingName, FinalName)) {
+        if (const int error = m_calls.unlink(WorkingName))
+            platform::throwFileError(error);
+    }
+#endif
     TextFile file(WorkingName, "wb");
     m_record.surname = platform::cutWindows1251(surname, TextLimit);
     m_record.givenName = platform::cutWindows1251(givenName, TextLimit);
@@ -102,22 +183,24 @@ void ResultsFile::registerStudent(const QString& surname, const QString& givenNa
 
 ResultsFile::RenameOutcome ResultsFile::appendResults() {
     TextFile file(WorkingName, "r+b");
-    for (const auto& sheet : m_record.sheetChecks) {
-        for (const Counter& page : sheet)
-            file.writeLine(number(page));
-    }
-    file.writeLine(number(m_record.testStarts));
-    file.writeLine(number(m_record.testCorrect));
+    for (const Counter* counter : counterLines(m_record))
+        file.writeLine(number(*counter));
     file.close();
 
     RenameOutcome outcome;
-    const int error = renameNoReplace(WorkingName, FinalName);
-    outcome.renamed = error == 0;
-    if (!outcome.renamed) {
-        outcome.finalExisted = error == EEXIST || QFile::exists(QString::fromLatin1(FinalName));
+    const RenameResult result = renameKeepingTarget(m_calls, WorkingName, FinalName);
+    outcome.renamed = result.error == 0 || result.workingLeft;
+    outcome.workingLeft = result.workingLeft;
+    if (result.workingLeft) {
+        outcome.reason = QStringLiteral("\"%1\" is written, but \"%2\" could not be removed: %3")
+                             .arg(QLatin1String(FinalName), QLatin1String(WorkingName),
+                                  platform::fileErrorText(result.error));
+    } else if (!outcome.renamed) {
+        outcome.finalExisted =
+            result.error == EEXIST || QFile::exists(QString::fromLatin1(FinalName));
         outcome.reason = outcome.finalExisted
                              ? QStringLiteral("\"%1\" already exists").arg(QLatin1String(FinalName))
-                             : platform::fileErrorText(error);
+                             : platform::fileErrorText(result.error);
     }
     return outcome;
 }

@@ -2,7 +2,10 @@
 
 #include "shell/studentrecord.h"
 
+#include <functional>
 #include <QString>
+
+#include <array>
 
 // The results file the teacher collects: "Test.txt" in the working directory, three
 // lines at registration, eight more at confirmation, then renamed "Test.exe". Windows-1251,
@@ -14,15 +17,40 @@ public:
     static constexpr const char* FinalName = "Test.exe";
     // Characters kept of each registration text.
     static constexpr int TextLimit = 40;
+    // Lines of a file: after registration, and once the results are appended.
+    static constexpr int RegistrationLines = 3;
+    static constexpr int CompleteLines = 11;
+    // Questions of the final test: the most right answers a file can hold.
+    static constexpr int TestQuestions = 15;
+
+    // The counters of lines 4 to 11, in the order the file holds them.
+    static std::array<Counter*, CompleteLines - RegistrationLines> counterLines(StudentRecord& r);
 
     struct RenameOutcome {
+        // "Test.exe" holds this run's results.
         bool renamed = false;
-        // Why the file stays "Test.txt" when it was not renamed.
+        // What went wrong: why the file stays "Test.txt", or why "Test.txt" is still there
+        // beside a written "Test.exe".
         QString reason;
         bool finalExisted = false;
+        // "Test.txt" could not be removed once "Test.exe" was made: both names hold the results.
+        bool workingLeft = false;
     };
 
-    explicit ResultsFile(StudentRecord& record);
+    // The system calls of the final rename, each returning 0 or the error code. Tests put in
+    // file systems this machine lacks: one without hard links, one that keeps a name.
+    struct RenameCalls {
+        // Fails with EINVAL or ENOSYS where the system or file system has no such rename.
+        std::function<int(const char* from, const char* to)> renameNoReplace;
+        std::function<int(const char* from, const char* to)> link;
+        std::function<int(const char* name)> unlink;
+        // May replace `to`.
+        std::function<int(const char* from, const char* to)> rename;
+
+        static RenameCalls system();
+    };
+
+    explicit ResultsFile(StudentRecord& record, RenameCalls calls = RenameCalls::system());
 
     // Creates or empties "Test.txt", stores the three texts cut to 40 characters, writes
     // them as lines 1 to 3 and closes the file.
@@ -35,4 +63,5 @@ public:
 
 private:
     StudentRecord& m_record;
+    RenameCalls m_calls;
 };

@@ -1,18 +1,26 @@
-// Captures what a student sees at the course's first steps, for the README and for a look
-// at every window's layout: title panel, registration panel, menu, help.
+// Captures what a student sees on the way through the course, for the README and for a look
+// at every window's layout: title panel, registration panel, menu, help, the bench with its
+// dialogs, the task, a question of the final test and the result dialog's three views.
 #include "bench/loopbackdialog.h"
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
+#include "finaltest/finaltestbank.h"
+#include "finaltest/finaltestwindow.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
+#include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "task/taskwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +60,18 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(control(&menu, "EffectButton8"), Qt::LeftButton);
     saveGrab(&menu, folder, "flexmux_literature.png");
 
+    // The configuration task as it opens from the menu.
+    TaskWindow& task = course.task();
+    task.showTask();
+    saveGrab(&task, folder, "flexmux_task.png");
+    // Solved: the exit button beside the check button.
+    const auto& row = TaskModuleCounts[size_t(task.taskVariant() - 1)];
+    for (int i = 0; i < UnitCount; ++i)
+        control<QLineEdit>(&task, ("Edit" + QByteArray::number(i + 1)).constData())
+            ->setText(QString::number(row[size_t(i)]));
+    QTest::mouseClick(control(&task, "CheckButton"), Qt::LeftButton);
+    saveGrab(&task, folder, "flexmux_task_solved.png");
+
     // Study pages at the sizes the theory shows them: a page strip under its picture, and
     // the block description filling its panel.
     const QString data = QCoreApplication::applicationDirPath();
@@ -72,6 +92,35 @@ int main(int argc, char* argv[]) {
     blocks.show();
     saveGrab(&blocks, folder, "flexmux_blocks.png");
 
+    // The final test, answered right throughout, and the result dialog's three views.
+    platform::Random::useFixedSeed(7);
+    menu.sectionButton(MenuWindow::Section::FinalTest)->show();
+    using platform::testing::ModalWatch;
+    ModalWatch result(QStringLiteral("ResultDialog"), [&](QWidget* dialog) {
+        saveGrab(dialog, folder, "flexmux_result.png");
+        QTest::mouseClick(control(dialog, "EffectButton3"), Qt::LeftButton);
+        saveGrab(dialog, folder, "flexmux_result_confirmation.png");
+        QTest::mouseClick(control(dialog, "EffectButton1"), Qt::LeftButton);
+        saveGrab(dialog, folder, "flexmux_result_written.png");
+        QTest::mouseClick(control(dialog, "EffectButton2"), Qt::LeftButton);
+    });
+    ModalWatch test(QStringLiteral("FinalTestWindow"), [&](QWidget* window) {
+        auto& run = static_cast<FinalTestWindow&>(*window);
+        for (int position = 1; position <= 15; ++position) {
+            const QString right =
+                FinalTestBank::entry(run.drawnQuestions()[size_t(position - 1)]).rightAnswer;
+            for (auto* radio : window->findChildren<QRadioButton*>()) {
+                if (radio->text() == right)
+                    radio->setChecked(true);
+            }
+            if (position == 1)
+                saveGrab(window, folder, "flexmux_question.png");
+            QTest::mouseClick(control(window, "AnswerButton"), Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(control(&menu, "EffectButton5"), Qt::LeftButton);
+    if (!test.ok() || !result.ok())
+        qFatal("%s", qPrintable(test.failure() + result.failure()));
     // The bench at its designed size, at the first step and after a reading, with both of
     // its dialogs; the pictures of the loopback schemes come from the program's folder.
     platform::testing::WorkingFolder beside(data);
@@ -92,5 +141,21 @@ int main(int argc, char* argv[]) {
     control<QComboBox>(&bench, "ComboBox1")->setCurrentIndex(3);
     QTest::keyClick(control(&bench, "ComboBox1"), Qt::Key_Down);
     saveGrab(&bench, folder, "flexmux_bench_reading.png");
+    // The self-check sheets, both pages, a few answers ticked, at a laptop's screen size.
+    for (int n = 1; n <= 3; ++n) {
+        SectionSheet& sheet = course.sheet(n);
+        sheet.show();
+        QCoreApplication::processEvents(); // sheet 1 maximises itself when it becomes active
+        for (const char* box : {"CheckBox16", "CheckBox20", "CheckBox1", "CheckBox8"})
+            control<QCheckBox>(&sheet, box)->setChecked(true);
+        sheet.formCreate();
+        sheet.setWindowState(Qt::WindowNoState);
+        sheet.resize(1024, 700);
+        const QByteArray name = "flexmux_sheet" + QByteArray::number(n);
+        saveGrab(&sheet, folder, (name + "_page1.png").constData());
+        control(&sheet, "Panel2")->raise();
+        saveGrab(&sheet, folder, (name + "_page2.png").constData());
+        sheet.hide();
+    }
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "platform/effectbutton.h"
+#include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
-#include "platform/testing/modal.h"
+#include "platform/testing/files.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
@@ -16,14 +17,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include <optional>
-
 using platform::EffectButton;
 using platform::MessageRecorder;
 using platform::testing::control;
-using platform::testing::ModalWatch;
 using Section = MenuWindow::Section;
 Q_DECLARE_METATYPE(MenuWindow::Section)
+
+using platform::testing::fileBytes;
 
 namespace {
 
@@ -49,11 +49,6 @@ QStringList visibleButtons(QWidget* window) {
             names << QString::fromLatin1(name);
     }
     return names;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void registerWith(MenuWindow& menu, const QString& surname, const QString& name,
@@ -82,6 +77,8 @@ private Q_SLOTS:
     void missingMarkReportsAndStops_data();
     void missingMarkReportsAndStops();
     void sectionButtonsAskForTheirSection();
+    void sectionHandlersAreGuardedEach();
+    void courseResultsAreTheMenus();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 
@@ -105,7 +102,11 @@ void TestMenuWindow::startsOnTitlePanel() {
     QVERIFY(!control(&menu, "Panel3")->isVisible());
     // The title panel lies over the menu's own buttons.
     QWidget* title = control(&menu, "Panel1");
-    QCOMPARE(title->parentWidget()->childAt(700, 500) == control(&menu, "EffectButton6"), false);
+    QWidget* help = control(&menu, "EffectButton6");
+    QCOMPARE(help->parentWidget(), title->parentWidget());
+    QVERIFY(help->geometry().contains(700, 500));
+    QWidget* seen = title->parentWidget()->childAt(700, 500);
+    QVERIFY(seen == title || title->isAncestorOf(seen));
     QCOMPARE(visibleButtons(&menu), (QStringList{"EffectButton6", "EffectButton7"}));
     QVERIFY(!QFile::exists(folder.path(QStringLiteral("Test.txt"))));
 }
@@ -168,14 +169,23 @@ void TestMenuWindow::creationClearsCounters() {
 
 void TestMenuWindow::registrationRoad_data() {
     QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("givenName");
+    QTest::addColumn<QString>("group");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("three empty boxes") << QString() << QByteArray("\r\n\r\n\r\n");
-    QTest::newRow("a surname") << QStringLiteral("Петрова")
+    QTest::newRow("three empty boxes")
+        << QString() << QString() << QString() << QByteArray("\r\n\r\n\r\n");
+    QTest::newRow("a surname") << QStringLiteral("Петрова") << QString() << QString()
                                << QByteArray("\xCF\xE5\xF2\xF0\xEE\xE2\xE0\r\n\r\n\r\n");
+    // Each box to its own line.
+    QTest::newRow("three texts") << QStringLiteral("Ан") << QStringLiteral("Ия")
+                                 << QStringLiteral("Г-1")
+                                 << QByteArray("\xC0\xED\r\n\xC8\xFF\r\n\xC3-1\r\n");
 }
 
 void TestMenuWindow::registrationRoad() {
     QFETCH(QString, surname);
+    QFETCH(QString, givenName);
+    QFETCH(QString, group);
     QFETCH(QByteArray, bytes);
     WorkingFolder folder;
     MessageRecorder messages;
@@ -186,6 +196,8 @@ void TestMenuWindow::registrationRoad() {
     QVERIFY(control(&menu, "Panel4")->isVisible());
     QVERIFY(!QFile::exists(folder.path(QStringLiteral("Test.txt"))));
     control<QLineEdit>(&menu, "Edit1")->setText(surname);
+    control<QLineEdit>(&menu, "Edit2")->setText(givenName);
+    control<QLineEdit>(&menu, "Edit3")->setText(group);
     click(&menu, "EffectButton11");
 
     QVERIFY(!control(&menu, "Panel1")->isVisible());
@@ -196,6 +208,8 @@ void TestMenuWindow::registrationRoad() {
              (QStringList{"EffectButton1", "EffectButton6", "EffectButton7"}));
     QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.txt"))), bytes);
     QCOMPARE(course.record().surname, surname);
+    QCOMPARE(course.record().givenName, givenName);
+    QCOMPARE(course.record().group, group);
     QVERIFY(messages.messages().isEmpty());
 }
 
@@ -246,16 +260,22 @@ void TestMenuWindow::helpCaptionLiteratureAndCredits() {
 void TestMenuWindow::completeSectionMarksAndReveals_data() {
     QTest::addColumn<Section>("section");
     QTest::addColumn<QString>("next");
-    QTest::newRow("introduction") << Section::Introduction << QStringLiteral("EffectButton2");
-    QTest::newRow("theory") << Section::Theory << QStringLiteral("EffectButton3");
-    QTest::newRow("bench") << Section::Bench << QStringLiteral("EffectButton4");
-    QTest::newRow("task") << Section::Task << QStringLiteral("EffectButton5");
-    QTest::newRow("final test") << Section::FinalTest << QString();
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("introduction") << Section::Introduction << "EffectButton2"
+                                  << "vv3.bmp";
+    QTest::newRow("theory") << Section::Theory << "EffectButton3"
+                            << "z2.3.bmp";
+    QTest::newRow("bench") << Section::Bench << "EffectButton4"
+                           << "z3.3.bmp";
+    QTest::newRow("task") << Section::Task << "EffectButton5"
+                          << "z4.3.bmp";
+    QTest::newRow("final test") << Section::FinalTest << QString() << "Z5.3.bmp";
 }
 
 void TestMenuWindow::completeSectionMarksAndReveals() {
     QFETCH(Section, section);
     QFETCH(QString, next);
+    QFETCH(QString, picture);
     WorkingFolder folder;
     MessageRecorder messages;
     Course course;
@@ -268,6 +288,11 @@ void TestMenuWindow::completeSectionMarksAndReveals() {
     QVERIFY(menu.completeSection(section));
     QVERIFY2(messages.messages().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     QVERIFY(own->enterImage().toImage() != enterBefore);
+    // The section's own mark, not another section's.
+    const QImage mark(folder.path(QStringLiteral("Рисунки/Button/") + picture));
+    QVERIFY(!mark.isNull());
+    QCOMPARE(own->enterImage().toImage().convertToFormat(QImage::Format_RGB32),
+             mark.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(own->enterImage().size(), QSize(169, 57));
     QCOMPARE(own->leaveImage().toImage(), leaveBefore);
     if (!next.isEmpty())
@@ -313,24 +338,56 @@ void TestMenuWindow::missingMarkReportsAndStops() {
 
 void TestMenuWindow::sectionButtonsAskForTheirSection() {
     WorkingFolder folder;
-    Course course;
-    MenuWindow& menu = course.menu();
+    // The menu alone: in the course, the bench and the final test would open modally.
+    StudentRecord record;
+    ResultsFile results(record);
+    MenuWindow menu(record, results);
+    menu.show();
     registerWith(menu, QString(), QString(), QString());
     for (int i = 0; i < 4; ++i)
         menu.completeSection(Section(i));
     QSignalSpy asked(&menu, &MenuWindow::sectionRequested);
-    for (int i = 1; i <= 5; ++i) {
-        // The bench opens modally; the click returns once it is closed.
-        std::optional<ModalWatch> bench;
-        if (i == 3)
-            bench.emplace(QStringLiteral("ResponseBenchWindow"), [](QWidget* w) { w->close(); });
+    for (int i = 1; i <= 5; ++i)
         click(&menu, ("EffectButton" + QByteArray::number(i)).constData());
-        if (bench)
-            QVERIFY2(bench->ok(), qPrintable(bench->failure()));
-    }
     QCOMPARE(asked.size(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(asked[i][0].value<Section>(), Section(i));
+}
+
+void TestMenuWindow::sectionHandlersAreGuardedEach() {
+    WorkingFolder folder;
+    MessageRecorder messages;
+    Course course;
+    MenuWindow& menu = course.menu();
+    registerWith(menu, QString(), QString(), QString());
+    menu.completeSection(Section::Introduction);
+    QStringList ran;
+    course.onSectionRequested(Section::Theory, [&] {
+        ran << QStringLiteral("failing");
+        throw platform::Error(QStringLiteral("File not found"));
+    });
+    course.onSectionRequested(Section::Theory, [&] { ran << QStringLiteral("next"); });
+    course.onSectionRequested(Section::Introduction, [&] { ran << QStringLiteral("other"); });
+
+    click(&menu, "EffectButton2");
+    QCOMPARE(ran, (QStringList{"failing", "next"}));
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("File not found")});
+    QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
+    // The menu goes on as before.
+    click(&menu, "EffectButton1");
+    QCOMPARE(ran, (QStringList{"failing", "next", "other"}));
+    QCOMPARE(messages.messages().size(), 1);
+}
+
+void TestMenuWindow::courseResultsAreTheMenus() {
+    WorkingFolder folder;
+    Course course;
+    registerWith(course.menu(), QStringLiteral("Ли"), QStringLiteral("Ян"), QStringLiteral("Г"));
+    course.record().testStarts.countUp();
+    QVERIFY(course.results().appendResults().renamed);
+    QCOMPARE(
+        fileBytes(folder.path(QStringLiteral("Test.exe"))),
+        QByteArray("\xCB\xE8\r\n\xDF\xED\r\n\xC3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n"));
 }
 
 void TestMenuWindow::exitEndsTheProgram_data() {

@@ -1,26 +1,18 @@
 #include "platform/error.h"
+#include "platform/testing/files.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+using platform::testing::fileBytes;
+using platform::testing::writeFile;
+
 namespace {
-
-QByteArray contents(const char* name) {
-    QFile file(QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void write(const char* name, const QByteArray& bytes) {
-    QFile file(QString::fromLatin1(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString errorOf(const std::function<void()>& action) {
     try {
@@ -29,6 +21,19 @@ QString errorOf(const std::function<void()>& action) {
         return e.message();
     }
     return QString();
+}
+
+// The rename's system calls, with the ones given a nonzero code failing with it.
+ResultsFile::RenameCalls failing(int renameNoReplace, int link, int unlink) {
+    ResultsFile::RenameCalls calls = ResultsFile::RenameCalls::system();
+    auto fail = [](int code) { return [code](auto...) { return code; }; };
+    if (renameNoReplace)
+        calls.renameNoReplace = fail(renameNoReplace);
+    if (link)
+        calls.link = fail(link);
+    if (unlink)
+        calls.unlink = fail(unlink);
+    return calls;
 }
 
 } // namespace
@@ -48,8 +53,13 @@ private Q_SLOTS:
 
     void earlierTestExeIsNeverReplaced();
     void registrationLeavesEarlierTestExe();
+    void renameOnFileSystems_data();
+    void renameOnFileSystems();
+    void registrationKeepsResultsOfAKeptName();
 
     void cannotCreateFile();
+    void fullDiskIsReported_data();
+    void fullDiskIsReported();
     void confirmationWithoutFile();
 
 private:
@@ -106,16 +116,16 @@ void TestResultsFile::registrationBytes() {
     StudentRecord record;
     ResultsFile results(record);
     results.registerStudent(surname, givenName, group);
-    QCOMPARE(contents("Test.txt"), bytes);
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), bytes);
     QCOMPARE(record.surname, storedSurname);
 }
 
 void TestResultsFile::registrationEmptiesEarlierFile() {
-    write("Test.txt", QByteArray(500, 'x'));
+    writeFile(QStringLiteral("Test.txt"), QByteArray(500, 'x'));
     StudentRecord record;
     ResultsFile(record).registerStudent(QStringLiteral("A"), QStringLiteral("B"),
                                         QStringLiteral("C"));
-    QCOMPARE(contents("Test.txt"), QByteArray("A\r\nB\r\nC\r\n"));
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), QByteArray("A\r\nB\r\nC\r\n"));
 }
 
 void TestResultsFile::completeFileAfterOneGoodRun() {
@@ -132,7 +142,7 @@ void TestResultsFile::completeFileAfterOneGoodRun() {
     const ResultsFile::RenameOutcome outcome = results.appendResults();
     QVERIFY(outcome.renamed);
     QVERIFY(!QFile::exists(QStringLiteral("Test.txt")));
-    const QByteArray file = contents("Test.exe");
+    const QByteArray file = fileBytes(QStringLiteral("Test.exe"));
     QCOMPARE(file,
              QByteArray("\xD1\xE8\xE4\xEE\xF0\xEE\xE2\r\n\xCE\xEB\xE5\xE3\r\n\xCC\xDD\xD1-22\r\n"
                         "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n12\r\n"));
@@ -150,7 +160,7 @@ void TestResultsFile::confirmationAfterTwoRuns() {
     record.testStarts.countUp();
     record.testCorrect = Counter(9);
     QVERIFY(results.appendResults().renamed);
-    QCOMPARE(contents("Test.exe"),
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")),
              QByteArray("\r\n\r\n\r\n3\r\n0\r\n0\r\n2\r\n0\r\n0\r\n2\r\n9\r\n"));
 }
 
@@ -185,14 +195,14 @@ void TestResultsFile::countersStopAt255() {
     ResultsFile results(record);
     results.registerStudent(QString(), QString(), QString());
     results.appendResults();
-    QCOMPARE(contents("Test.exe"),
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")),
              QByteArray("\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n255\r\n255\r\n0\r\n"));
 }
 
 void TestResultsFile::earlierTestExeIsNeverReplaced() {
     const QByteArray earlier(
         "Earlier\r\nStudent\r\nG\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n1\r\n15\r\n");
-    write("Test.exe", earlier);
+    writeFile(QStringLiteral("Test.exe"), earlier);
     StudentRecord record;
     ResultsFile results(record);
     results.registerStudent(QStringLiteral("Now"), QStringLiteral("X"), QStringLiteral("Y"));
@@ -201,16 +211,86 @@ void TestResultsFile::earlierTestExeIsNeverReplaced() {
     QVERIFY(!outcome.renamed);
     QVERIFY(outcome.finalExisted);
     QVERIFY2(outcome.reason.contains(QStringLiteral("Test.exe")), qPrintable(outcome.reason));
-    QCOMPARE(contents("Test.exe"), earlier);
-    QCOMPARE(contents("Test.txt"),
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), earlier);
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")),
              QByteArray("Now\r\nX\r\nY\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n"));
 }
 
 void TestResultsFile::registrationLeavesEarlierTestExe() {
-    write("Test.exe", "old");
+    writeFile(QStringLiteral("Test.exe"), "old");
     StudentRecord record;
     ResultsFile(record).registerStudent(QString(), QString(), QString());
-    QCOMPARE(contents("Test.exe"), QByteArray("old"));
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), QByteArray("old"));
+}
+
+void TestResultsFile::renameOnFileSystems_data() {
+    // Each call: 0 runs it, another code makes it fail with that code.
+    QTest::addColumn<int>("renameNoReplace");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("unlink");
+    QTest::addColumn<bool>("earlierExe");
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<bool>("workingLeft");
+    QTest::addColumn<QString>("reason");
+
+    const QString exists = QStringLiteral("\"Test.exe\" already exists");
+    QTest::newRow("no-replace rename") << 0 << 0 << 0 << false << true << false << QString();
+    QTest::newRow("hard links") << EINVAL << 0 << 0 << false << true << false << QString();
+    QTest::newRow("hard links, Test.exe there")
+        << EINVAL << 0 << 0 << true << false << false << exists;
+    QTest::newRow("no hard links (FAT)")
+        << EINVAL << EPERM << 0 << false << true << false << QString();
+    QTest::newRow("no hard links (share)")
+        << ENOSYS << EOPNOTSUPP << 0 << false << true << false << QString();
+    QTest::newRow("no hard links, Test.exe there")
+        << EINVAL << EPERM << 0 << true << false << false << exists;
+    QTest::newRow("link refused") << EINVAL << EACCES << 0 << false << false << false
+                                  << QStringLiteral("File access denied");
+    QTest::newRow("old name kept") << EINVAL << 0 << EBUSY << false << true << true
+                                   << QStringLiteral("\"Test.txt\" could not be removed");
+}
+
+void TestResultsFile::renameOnFileSystems() {
+    QFETCH(int, renameNoReplace);
+    QFETCH(int, link);
+    QFETCH(int, unlink);
+    QFETCH(bool, earlierExe);
+    QFETCH(bool, renamed);
+    QFETCH(bool, workingLeft);
+    QFETCH(QString, reason);
+    const QByteArray earlier("earlier\r\n");
+    if (earlierExe)
+        writeFile(QStringLiteral("Test.exe"), earlier);
+    StudentRecord record;
+    ResultsFile results(record, failing(renameNoReplace, link, unlink));
+    results.registerStudent(QStringLiteral("A"), QString(), QString());
+    const QByteArray eleven("A\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+
+    const ResultsFile::RenameOutcome outcome = results.appendResults();
+    QCOMPARE(outcome.renamed, renamed);
+    QCOMPARE(outcome.workingLeft, workingLeft);
+    QCOMPARE(outcome.finalExisted, earlierExe);
+    QVERIFY2(reason.isEmpty() ? outcome.reason.isEmpty() : outcome.reason.contains(reason),
+             qPrintable(outcome.reason));
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), earlierExe ? earlier
+                                                    : renamed  ? eleven
+                                                               : "<missing>");
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), !renamed || workingLeft ? eleven : "<missing>");
+}
+
+void TestResultsFile::registrationKeepsResultsOfAKeptName() {
+    StudentRecord first;
+    ResultsFile kept(first, failing(EINVAL, 0, EBUSY));
+    kept.registerStudent(QStringLiteral("A"), QString(), QString());
+    QVERIFY(kept.appendResults().workingLeft);
+    const QByteArray results = fileBytes(QStringLiteral("Test.exe"));
+    QCOMPARE(results.count("\r\n"), 11);
+
+    // The next student's registration starts a file of its own.
+    StudentRecord next;
+    ResultsFile(next).registerStudent(QStringLiteral("B"), QString(), QString());
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), QByteArray("B\r\n\r\n\r\n"));
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), results);
 }
 
 void TestResultsFile::cannotCreateFile() {
@@ -229,6 +309,34 @@ void TestResultsFile::cannotCreateFile() {
     // Confirmation over that folder fails the same way and renames nothing.
     QCOMPARE(errorOf([&] { results.appendResults(); }), QStringLiteral("File access denied"));
     QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
+}
+
+void TestResultsFile::fullDiskIsReported_data() {
+    QTest::addColumn<bool>("confirmation");
+    QTest::newRow("registration") << false;
+    QTest::newRow("confirmation") << true;
+}
+
+void TestResultsFile::fullDiskIsReported() {
+    QFETCH(bool, confirmation);
+    // Writes to /dev/full fail once they reach it, at the close at the latest, even for root.
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    StudentRecord record;
+    ResultsFile results(record);
+    if (confirmation)
+        results.registerStudent(QStringLiteral("A"), QString(), QString());
+    QFile::remove(QStringLiteral("Test.txt"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("Test.txt")));
+
+    const QString error = errorOf([&] {
+        if (confirmation)
+            results.appendResults();
+        else
+            results.registerStudent(QStringLiteral("A"), QString(), QString());
+    });
+    QCOMPARE(error, platform::fileErrorText(ENOSPC));
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe"))); // nothing renamed after a failure
 }
 
 void TestResultsFile::confirmationWithoutFile() {

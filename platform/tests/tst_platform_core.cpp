@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void resolvesComponentsRegardlessOfCase();
     void prefersExactSpelling();
     void keepsUnmatchedComponentsAsWritten();
+    void absolutePathsOfEitherForm_data();
+    void absolutePathsOfEitherForm();
     void programFolderEndsWithSeparator();
 
     void windows1251Bytes_data();
@@ -113,6 +116,34 @@ void TestPlatformCore::keepsUnmatchedComponentsAsWritten() {
     QVERIFY(!QFile::exists(resolved));
 }
 
+void TestPlatformCore::absolutePathsOfEitherForm_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("resolved");
+    // "%1" is a folder holding html/Tst.htm.
+    QTest::newRow("this system's root") << "%1/HTML/tst.HTM"
+                                        << "%1/html/Tst.htm";
+    QTest::newRow("root, backslashes") << "%1\\html\\Tst.htm"
+                                       << "%1/html/Tst.htm";
+    QTest::newRow("drive") << "C:/Рисунки/S1.jpg"
+                           << "C:/Рисунки/S1.jpg";
+    QTest::newRow("drive, backslashes") << "C:\\Рисунки\\S1.jpg"
+                                        << "C:/Рисунки/S1.jpg";
+    QTest::newRow("drive only") << "D:"
+                                << "D:/";
+    QTest::newRow("share") << "//host/share/html/a.htm"
+                           << "//host/share/html/a.htm";
+}
+
+void TestPlatformCore::absolutePathsOfEitherForm() {
+    QFETCH(QString, path);
+    QFETCH(QString, resolved);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("html")));
+    QVERIFY(QFile(dir.filePath(QStringLiteral("html/Tst.htm"))).open(QIODevice::WriteOnly));
+    const QString folder = QDir::fromNativeSeparators(dir.path());
+    QCOMPARE(resolveAbsolutePath(path.arg(folder)), QDir::toNativeSeparators(resolved.arg(folder)));
+}
+
 void TestPlatformCore::programFolderEndsWithSeparator() {
     QVERIFY(programFolder().endsWith(QDir::separator()));
     QCOMPARE(programPath(QStringLiteral("html\\lit.htm")),
@@ -146,6 +177,20 @@ void TestPlatformCore::windows1251RoundTripsEveryLetter() {
     QCOMPARE(bytes.size(), 64);
     QCOMPARE(bytes.count('?'), 0);
     QCOMPARE(fromWindows1251(bytes), letters);
+
+    // Every byte of the upper half comes back as itself, and reads as the system's decoder
+    // reads it where Qt has one.
+    QStringDecoder system("windows-1251");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString text = fromWindows1251(byte);
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(toWindows1251(text), byte);
+        if (system.isValid())
+            QCOMPARE(text, system.decode(byte));
+    }
+    if (!system.isValid())
+        qInfo("no system decoder for windows-1251: checked against the letters alone");
 }
 
 void TestPlatformCore::unrepresentableBecomesQuestionMark() {

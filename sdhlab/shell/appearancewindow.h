@@ -16,7 +16,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The window system gives the frame after the first showing's resize, and the window
+    // moves into it: the resize rule, which reads the frame, runs again then.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void followFrame();
+
     QLabel* m_picture = nullptr;
 };

@@ -1,0 +1,92 @@
+#include "shell/collectedresults.h"
+
+#include "platform/text.h"
+#include "shell/resultsfile.h"
+
+#include <QList>
+#include <QStringDecoder>
+
+namespace {
+
+// Valid UTF-8 with at least one multi-byte sequence: a file saved by an editor, which the
+// course never writes (its Cyrillic is one byte a letter).
+bool looksLikeUtf8(const QByteArray& bytes) {
+    bool multiByte = false;
+    for (char c : bytes)
+        multiByte = multiByte || (uchar(c) & 0x80);
+    if (!multiByte)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !text.isEmpty() && !decoder.hasError();
+}
+
+std::optional<quint8> counterValue(const QByteArray& line) {
+    if (line.isEmpty() || line.size() > 3)
+        return std::nullopt;
+    for (char c : line)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    const int value = line.toInt();
+    if (value > 255)
+        return std::nullopt;
+    return quint8(value);
+}
+
+} // namespace
+
+std::optional<CollectedResults> readCollectedResults(const QByteArray& bytes, QString* reason) {
+    auto fail = [reason](const QString& why) -> std::optional<CollectedResults> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("the file is empty"));
+    for (char c : bytes)
+        if (uchar(c) < 0x20 && c != '\r' && c != '\n')
+            return fail(QStringLiteral("the file holds control bytes: not a text file"));
+    if (looksLikeUtf8(bytes))
+        return fail(QStringLiteral("the text is UTF-8; the course writes Windows-1251"));
+    if (!bytes.endsWith('\n'))
+        return fail(QStringLiteral("the last line is not ended by CR LF"));
+
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the final CR LF
+    for (QByteArray& line : lines) {
+        if (!line.endsWith('\r') || line.count('\r') != 1)
+            return fail(QStringLiteral("a line is not ended by CR LF"));
+        line.chop(1);
+    }
+    const qsizetype count = lines.size();
+    if (count != ResultsFile::RegistrationLines && count != ResultsFile::CompleteLines)
+        return fail(QStringLiteral("%1 lines; a results file has %2 (registered only) or %3")
+                        .arg(count)
+                        .arg(ResultsFile::RegistrationLines)
+                        .arg(ResultsFile::CompleteLines));
+
+    CollectedResults results;
+    StudentRecord& r = results.record;
+    r.surname = platform::fromWindows1251(lines[0]);
+    r.givenName = platform::fromWindows1251(lines[1]);
+    r.group = platform::fromWindows1251(lines[2]);
+    if (count == ResultsFile::RegistrationLines)
+        return results;
+
+    const auto counters = ResultsFile::counterLines(r);
+    for (size_t i = 0; i < counters.size(); ++i) {
+        const QByteArray& line = lines[qsizetype(i) + ResultsFile::RegistrationLines];
+        const std::optional<quint8> value = counterValue(line);
+        if (!value)
+            return fail(QStringLiteral("line %1 is \"%2\", not a number from 0 to 255")
+                            .arg(i + 1 + ResultsFile::RegistrationLines)
+                            .arg(QString::fromLatin1(line.left(20))));
+        *counters[i] = Counter(*value);
+    }
+    if (r.testCorrect.value() > ResultsFile::TestQuestions)
+        return fail(QStringLiteral("%1 right answers, more than the test's %2 questions")
+                        .arg(r.testCorrect.value())
+                        .arg(ResultsFile::TestQuestions));
+    results.complete = true;
+    return results;
+}
