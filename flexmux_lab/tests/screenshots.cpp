@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -152,9 +151,9 @@ int main(int argc, char* argv[]) {
     // its dialogs; the pictures of the loopback schemes come from the program's folder.
     platform::testing::WorkingFolder beside(data);
     ResponseBenchWindow& bench = course.bench();
+    bench.show(); // made and maximised when first shown
     bench.setWindowState(Qt::WindowNoState);
     bench.resize(801, 545);
-    bench.show();
     saveGrab(&bench, folder, "flexmux_bench.png");
     QTest::mouseClick(control(&bench, "LoopbackButton"), Qt::LeftButton);
     QTest::mouseClick(control(&course.loopbackDialog(), "LocalLoopback"), Qt::LeftButton);

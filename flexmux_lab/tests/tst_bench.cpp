@@ -71,12 +71,18 @@ void pick(QComboBox* list, const QString& item) {
 // Types into a list's edit part, over what it held, the list having the focus as when the
 // student clicks into it (the edit part completes text only while it has the focus).
 void typeInto(QComboBox* list, const QString& text) {
+    // A window manager may hand the activation on to the window of a closing dialog first.
     QWidget* window = list->window();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        qFatal("%s does not become active", qPrintable(window->objectName()));
-    list->setFocus(Qt::MouseFocusReason);
-    if (!list->hasFocus())
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            if (!list->hasFocus()) {
+                window->activateWindow();
+                list->setFocus(Qt::MouseFocusReason);
+            }
+            return list->hasFocus();
+        },
+        5000);
+    if (!focused)
         qFatal("%s takes no focus", qPrintable(list->objectName()));
     list->lineEdit()->selectAll();
     for (QChar c : text) {
@@ -204,6 +210,7 @@ private Q_SLOTS:
     void arrowKeysPick();
     void openingResetKeepsTheRest();
     void closeBoxLeavesTheMenuAlone();
+    void dialogLeftOpenStaysUsable();
     void missingDoneMarkStillClosesTheBench();
     void loopbackOptions();
     void loopbackClosedWithoutConfirming();
@@ -220,6 +227,7 @@ void TestBench::createdHiddenWithItsTexts() {
     ResponseBenchWindow& bench = course.bench();
     QVERIFY(bench.isHidden());
     QCOMPARE(bench.windowTitle(), QStringLiteral("Измерение АЧХ"));
+    bench.show(); // as the student first sees it
     QVERIFY(bench.windowState() & Qt::WindowMaximized);
     QCOMPARE(text(&bench, "Instruction"), QStringLiteral("1. Установите шлейф"));
     QCOMPARE(marks(&bench), QStringLiteral("- - - -"));
@@ -265,8 +273,10 @@ void TestBench::createdHiddenWithItsTexts() {
          {"+4,3 дБ на прием и -13 дБ на передачу", "0 дБ на прием и 0 дБ на передачу",
           "0 дБ на прием и -6 дБ на передачу", "-13 дБ на прием и +4,3 дБ на передачу"}},
     };
+    QVERIFY(!loopback.loopbackLocal());
     for (const auto& [dialog, captions] : options) {
         QVERIFY(dialog->isHidden());
+        dialog->show();
         QCOMPARE(dialog->pos(), QPoint(200, 200));
         QStringList found;
         for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
@@ -639,6 +649,42 @@ void TestBench::closeBoxLeavesTheMenuAlone() {
     QVERIFY(messages.messages().isEmpty());
 }
 
+// A dialog still open when the bench closed is not blocked by the bench's next visit.
+void TestBench::dialogLeftOpenStaysUsable() {
+    WorkingFolder folder;
+    MessageRecorder messages;
+    Course course;
+    MenuWindow& menu = course.menu();
+    ResponseBenchWindow& bench = course.bench();
+    LoopbackDialog& loopback = course.loopbackDialog();
+    VfLevelDialog& vfLevel = course.vfLevelDialog();
+    menu.sectionButton(Section::Bench)->show();
+    ModalWatch first(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        click(&bench, "LoopbackButton");
+        click(&loopback, "LocalLoopback");
+        pick(list(&bench, "ComboBox2"), QStringLiteral("1 "));
+        bench.close();
+    });
+    click(&menu, "EffectButton3");
+    QVERIFY2(first.ok(), qPrintable(first.failure()));
+    QVERIFY(loopback.isVisible());
+    QVERIFY(vfLevel.isVisible());
+
+    const BlockWatch loopbackBlock(&loopback);
+    const BlockWatch vfLevelBlock(&vfLevel);
+    bool blocked = true;
+    ModalWatch second(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        blocked = loopbackBlock.blocked() || vfLevelBlock.blocked();
+        click(&loopback, "ConfirmButton");
+        click(&vfLevel, "Option4");
+        bench.close();
+    });
+    click(&menu, "EffectButton3");
+    QVERIFY2(second.ok(), qPrintable(second.failure()));
+    QVERIFY(!blocked);
+    QVERIFY(messages.messages().isEmpty());
+}
+
 void TestBench::missingDoneMarkStillClosesTheBench() {
     WorkingFolder folder(QStringLiteral("Button/z3.3.bmp"));
     MessageRecorder messages;
@@ -675,8 +721,8 @@ void TestBench::missingDoneMarkStillClosesTheBench() {
 // selected one again does nothing.
 void TestBench::loopbackOptions() {
     Bench b;
-    auto* scheme = control<QLabel>(&b.loopback, "Scheme");
     click(&b.bench, "LoopbackButton");
+    auto* scheme = control<QLabel>(&b.loopback, "Scheme");
     QVERIFY(b.loopback.isVisible());
     QCOMPARE(b.loopback.pos(), QPoint(200, 200));
 

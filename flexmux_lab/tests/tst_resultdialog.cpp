@@ -1,4 +1,5 @@
 #include "platform/messagerecorder.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -26,9 +27,28 @@
 
 using platform::MessageRecorder;
 using platform::testing::control;
+using platform::testing::fileBytes;
 using platform::testing::ModalWatch;
 
 namespace {
+
+// Placed at `place`: its frame there. Under a window manager that frames the window after
+// the move, Qt may for a while know only the inside, one frame's width and title away.
+bool placedAt(const QWidget* w, QPoint place) {
+    if (w->pos() == place || w->geometry().topLeft() == place)
+        return true;
+    const QPoint off = w->pos() - place;
+    return QGuiApplication::platformName() == QLatin1String("xcb") && off.x() >= 0 &&
+           off.y() >= 0 && off.x() <= 10 && off.y() <= 40;
+}
+
+QString placeOf(const QWidget* w) {
+    return QStringLiteral("frame at %1,%2, inside at %3,%4")
+        .arg(w->pos().x())
+        .arg(w->pos().y())
+        .arg(w->geometry().x())
+        .arg(w->geometry().y());
+}
 
 const QString BothFilesKept =
     QStringLiteral("Результаты записаны в файл Test.txt: файл Test.exe уже есть и оставлен без "
@@ -59,13 +79,8 @@ QString view(QWidget* dialog) {
     return QStringLiteral("other: ") + all;
 }
 
-QByteArray bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 int lineCount(const QString& path) {
-    return int(bytes(path).count("\r\n"));
+    return int(fileBytes(path).count("\r\n"));
 }
 
 // A registered student in a folder of their own, and the result dialog.
@@ -171,12 +186,12 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
     MessageRecorder messages;
     QCOMPARE(f.dialog.size(), QSize(441, 227));
     QVERIFY(!f.dialog.isVisible());
-    const QByteArray registered = bytes(f.txt());
+    const QByteArray registered = fileBytes(f.txt());
 
     QVERIFY(f.show(
         [&](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Результат"));
-            QCOMPARE(d->pos(), QPoint(200, 200));
+            QTRY_VERIFY2(placedAt(d, QPoint(200, 200)), qPrintable(placeOf(d)));
             QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("Правильно отвечено: 9"));
             QCOMPARE(control<QLabel>(d, "Label2")->text(),
                      QStringLiteral("Неправильно отвечено: 6"));
@@ -187,7 +202,7 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
                 click(d, "EffectButton4");
                 QCOMPARE(view(d), QStringLiteral("results"));
             }
-            QCOMPARE(bytes(f.txt()), registered);
+            QCOMPARE(fileBytes(f.txt()), registered);
             QVERIFY(!QFile::exists(f.exe()));
 
             f.record.testCorrect = Counter(9);
@@ -198,14 +213,15 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
         },
         QStringLiteral("Правильно отвечено: 9"), QStringLiteral("Неправильно отвечено: 6")));
     QVERIFY(!QFile::exists(f.txt()));
-    QCOMPARE(bytes(f.exe()), registered + QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n9\r\n"));
+    QCOMPARE(fileBytes(f.exe()),
+             registered + QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n9\r\n"));
 
     // Every later showing of this run of the program: lines and menu, no writing.
     f.dialog.setWindowTitle(QStringLiteral("moved"));
     f.dialog.move(20, 30);
     QVERIFY(f.show([&](QWidget* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Результат"));
-        QCOMPARE(d->pos(), QPoint(200, 200));
+        QTRY_VERIFY2(placedAt(d, QPoint(200, 200)), qPrintable(placeOf(d)));
         QCOMPARE(view(d), QStringLiteral("written"));
         click(d, "EffectButton2");
     }));
@@ -249,9 +265,7 @@ void TestResultDialog::notRenamedTellsWhereTheResultsAre() {
     const QByteArray earlier("earlier\r\n");
     std::optional<RefusingFolder> refusing;
     if (earlierTestExe) {
-        QFile file(f.exe());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
+        platform::testing::writeFile(f.exe(), earlier);
     } else {
         refusing.emplace(f.folder.path());
         if (!refusing->refuses())
@@ -272,7 +286,7 @@ void TestResultDialog::notRenamedTellsWhereTheResultsAre() {
     QCOMPARE(lineCount(f.txt()), 11);
     QCOMPARE(QFile::exists(f.exe()), earlierTestExe);
     if (earlierTestExe)
-        QCOMPARE(bytes(f.exe()), earlier);
+        QCOMPARE(fileBytes(f.exe()), earlier);
 }
 
 void TestResultDialog::closeBoxLeavesTheResultsForNextTime_data() {
@@ -355,7 +369,7 @@ void TestResultDialog::activationFromAnotherWindowOfTheProgram() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     platform::bringToFront(&f.dialog);
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-    QTRY_COMPARE(f.dialog.pos(), QPoint(200, 200));
+    QTRY_VERIFY2(placedAt(&f.dialog, QPoint(200, 200)), qPrintable(placeOf(&f.dialog)));
     // Only the confirmation goes; nothing comes back in its place.
     QCOMPARE(view(&f.dialog), QStringLiteral("other: "));
     f.dialog.hide();
