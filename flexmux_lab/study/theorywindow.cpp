@@ -9,6 +9,7 @@
 #include "shell/menuwindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QImageReader>
@@ -69,9 +70,48 @@ void loadPicture(QLabel* label, const QString& path) {
     label->setPixmap(QPixmap::fromImage(image));
 }
 
-// Reads a picture file through without keeping it, at an eighth of its size where the format
-// allows, and raises the platform's error if it cannot be loaded.
+// Whether the bytes of a JPEG file carry a header the decoder reads: markers from the start of
+// the image to the start of the scan, a frame header among them. The coded picture that follows
+// is shown as far as it goes, however short.
+bool jpegHeaderReads(const QByteArray& bytes) {
+    const auto at = [&](qsizetype i) { return uchar(bytes[i]); };
+    if (!bytes.startsWith("\xFF\xD8"))
+        return false;
+    bool frame = false;
+    qsizetype i = 2;
+    while (i + 4 <= bytes.size()) {
+        if (at(i) != 0xFF)
+            return false;
+        const uchar marker = at(i + 1);
+        if (marker == 0xFF) { // fill byte
+            ++i;
+            continue;
+        }
+        const int length = (at(i + 2) << 8) | at(i + 3);
+        if (length < 2)
+            return false;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            frame = true;
+        if (marker == 0xDA)
+            return frame && i + 2 + length <= bytes.size();
+        i += 2 + length;
+    }
+    return false;
+}
+
+// Raises the platform's error if a picture file cannot be loaded, without keeping it. A JPEG
+// file is told by its header, so that start-up need not load the JPEG decoder; anything else
+// is decoded, small where the format allows.
 void checkPicture(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (bytes.startsWith("\xFF\xD8\xFF")) {
+            if (!jpegHeaderReads(bytes))
+                platform::throwPictureError(path);
+            return;
+        }
+    }
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid())

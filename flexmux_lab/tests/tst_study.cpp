@@ -143,6 +143,8 @@ private Q_SLOTS:
     void closeBoxOnlyHidesTheTheory();
     void pictureThatCannotBeLoadedStopsTheDisplay();
     void anotherWorkingDirectory();
+    void brokenSchemeFailsAtCreation_data();
+    void brokenSchemeFailsAtCreation();
     void onlyPicturesInTheWorkingDirectory();
 
     void introduction();
@@ -570,6 +572,58 @@ void TestStudy::anotherWorkingDirectory() {
     // The rest of the course was made all the same.
     QVERIFY(course.menu().isVisible());
     QCOMPARE(course.sheet(3).windowTitle(), sheets::sheetTable(3).caption);
+}
+
+void TestStudy::brokenSchemeFailsAtCreation_data() {
+    // The first bytes of the real file kept, or other bytes in its place.
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("header cut short") << 120 << QByteArray() << true;
+    QTest::newRow("not a picture") << 0 << QByteArray("<html>r1</html>") << true;
+    QTest::newRow("one blank") << 0 << QByteArray(" ") << true;
+    QTest::newRow("a PNG under the name") << 0 << QByteArray("png") << false;
+    // The decoder shows a picture cut short as far as it goes, and so does step 2.
+    QTest::newRow("picture cut short") << 50000 << QByteArray() << false;
+}
+
+void TestStudy::brokenSchemeFailsAtCreation() {
+    QFETCH(int, kept);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fails);
+    WorkingFolder folder;
+    const QString path = folder.path(QStringLiteral("Рисунки/r1.jpg"));
+    if (bytes == "png") {
+        QImage picture(721, 401, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(path, "PNG"));
+    } else {
+        QFile scheme(path);
+        QVERIFY(scheme.open(QIODevice::ReadOnly));
+        if (kept > 0)
+            bytes = scheme.read(kept);
+        scheme.close();
+        QVERIFY(scheme.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        scheme.write(bytes);
+    }
+
+    MessageRecorder messages;
+    Course course;
+    auto* har = control<PageView>(&course.theory(), "WebBrowser2");
+    if (fails) {
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
+        QVERIFY2(messages.texts()[0].contains(QStringLiteral("r1.jpg")),
+                 qPrintable(messages.texts()[0]));
+        QCOMPARE(har->navigationCount(), 0);
+        return;
+    }
+    QVERIFY2(messages.messages().isEmpty(), qPrintable(messages.texts().join(u'\n')));
+    QCOMPARE(har->navigationCount(), 1);
+    // Step 2 loads the same file and shows it.
+    course.theory().knop(2);
+    QVERIFY(messages.messages().isEmpty());
+    QVERIFY(!control<QLabel>(&course.theory(), "Image1")->pixmap().isNull());
 }
 
 void TestStudy::onlyPicturesInTheWorkingDirectory() {
