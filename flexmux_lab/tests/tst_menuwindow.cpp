@@ -3,6 +3,7 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/testing/files.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
@@ -21,6 +22,8 @@ using platform::MessageRecorder;
 using platform::testing::control;
 using Section = MenuWindow::Section;
 Q_DECLARE_METATYPE(MenuWindow::Section)
+
+using platform::testing::fileBytes;
 
 namespace {
 
@@ -46,11 +49,6 @@ QStringList visibleButtons(QWidget* window) {
             names << QString::fromLatin1(name);
     }
     return names;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void registerWith(MenuWindow& menu, const QString& surname, const QString& name,
@@ -104,7 +102,11 @@ void TestMenuWindow::startsOnTitlePanel() {
     QVERIFY(!control(&menu, "Panel3")->isVisible());
     // The title panel lies over the menu's own buttons.
     QWidget* title = control(&menu, "Panel1");
-    QCOMPARE(title->parentWidget()->childAt(700, 500) == control(&menu, "EffectButton6"), false);
+    QWidget* help = control(&menu, "EffectButton6");
+    QCOMPARE(help->parentWidget(), title->parentWidget());
+    QVERIFY(help->geometry().contains(700, 500));
+    QWidget* seen = title->parentWidget()->childAt(700, 500);
+    QVERIFY(seen == title || title->isAncestorOf(seen));
     QCOMPARE(visibleButtons(&menu), (QStringList{"EffectButton6", "EffectButton7"}));
     QVERIFY(!QFile::exists(folder.path(QStringLiteral("Test.txt"))));
 }

@@ -1,4 +1,5 @@
 #include "platform/error.h"
+#include "platform/testing/files.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
@@ -8,20 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using platform::testing::fileBytes;
+using platform::testing::writeFile;
+
 namespace {
-
-QByteArray contents(const char* name) {
-    QFile file(QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-void write(const char* name, const QByteArray& bytes) {
-    QFile file(QString::fromLatin1(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QString errorOf(const std::function<void()>& action) {
     try {
@@ -129,16 +120,16 @@ void TestResultsFile::registrationBytes() {
     StudentRecord record;
     ResultsFile results(record);
     results.registerStudent(surname, givenName, group);
-    QCOMPARE(contents("Test.txt"), bytes);
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), bytes);
     QCOMPARE(record.surname, storedSurname);
 }
 
 void TestResultsFile::registrationEmptiesEarlierFile() {
-    write("Test.txt", QByteArray(500, 'x'));
+    writeFile(QStringLiteral("Test.txt"), QByteArray(500, 'x'));
     StudentRecord record;
     ResultsFile(record).registerStudent(QStringLiteral("A"), QStringLiteral("B"),
                                         QStringLiteral("C"));
-    QCOMPARE(contents("Test.txt"), QByteArray("A\r\nB\r\nC\r\n"));
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), QByteArray("A\r\nB\r\nC\r\n"));
 }
 
 void TestResultsFile::completeFileAfterOneGoodRun() {
@@ -155,7 +146,7 @@ void TestResultsFile::completeFileAfterOneGoodRun() {
     const ResultsFile::RenameOutcome outcome = results.appendResults();
     QVERIFY(outcome.renamed);
     QVERIFY(!QFile::exists(QStringLiteral("Test.txt")));
-    const QByteArray file = contents("Test.exe");
+    const QByteArray file = fileBytes(QStringLiteral("Test.exe"));
     QCOMPARE(file,
              QByteArray("\xD1\xE8\xE4\xEE\xF0\xEE\xE2\r\n\xCE\xEB\xE5\xE3\r\n\xCC\xDD\xD1-22\r\n"
                         "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n12\r\n"));
@@ -173,7 +164,7 @@ void TestResultsFile::confirmationAfterTwoRuns() {
     record.testStarts.countUp();
     record.testCorrect = Counter(9);
     QVERIFY(results.appendResults().renamed);
-    QCOMPARE(contents("Test.exe"),
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")),
              QByteArray("\r\n\r\n\r\n3\r\n0\r\n0\r\n2\r\n0\r\n0\r\n2\r\n9\r\n"));
 }
 
@@ -208,14 +199,14 @@ void TestResultsFile::countersStopAt255() {
     ResultsFile results(record);
     results.registerStudent(QString(), QString(), QString());
     results.appendResults();
-    QCOMPARE(contents("Test.exe"),
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")),
              QByteArray("\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n255\r\n255\r\n0\r\n"));
 }
 
 void TestResultsFile::earlierTestExeIsNeverReplaced() {
     const QByteArray earlier(
         "Earlier\r\nStudent\r\nG\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n1\r\n15\r\n");
-    write("Test.exe", earlier);
+    writeFile(QStringLiteral("Test.exe"), earlier);
     StudentRecord record;
     ResultsFile results(record);
     results.registerStudent(QStringLiteral("Now"), QStringLiteral("X"), QStringLiteral("Y"));
@@ -224,16 +215,16 @@ void TestResultsFile::earlierTestExeIsNeverReplaced() {
     QVERIFY(!outcome.renamed);
     QVERIFY(outcome.finalExisted);
     QVERIFY2(outcome.reason.contains(QStringLiteral("Test.exe")), qPrintable(outcome.reason));
-    QCOMPARE(contents("Test.exe"), earlier);
-    QCOMPARE(contents("Test.txt"),
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), earlier);
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")),
              QByteArray("Now\r\nX\r\nY\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n"));
 }
 
 void TestResultsFile::registrationLeavesEarlierTestExe() {
-    write("Test.exe", "old");
+    writeFile(QStringLiteral("Test.exe"), "old");
     StudentRecord record;
     ResultsFile(record).registerStudent(QString(), QString(), QString());
-    QCOMPARE(contents("Test.exe"), QByteArray("old"));
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), QByteArray("old"));
 }
 
 void TestResultsFile::renameOnFileSystems_data() {
@@ -273,7 +264,7 @@ void TestResultsFile::renameOnFileSystems() {
     QFETCH(QString, reason);
     const QByteArray earlier("earlier\r\n");
     if (earlierExe)
-        write("Test.exe", earlier);
+        writeFile(QStringLiteral("Test.exe"), earlier);
     StudentRecord record;
     ResultsFile results(record, failing(renameNoReplace, link, unlink));
     results.registerStudent(QStringLiteral("A"), QString(), QString());
@@ -285,8 +276,10 @@ void TestResultsFile::renameOnFileSystems() {
     QCOMPARE(outcome.finalExisted, earlierExe);
     QVERIFY2(reason.isEmpty() ? outcome.reason.isEmpty() : outcome.reason.contains(reason),
              qPrintable(outcome.reason));
-    QCOMPARE(contents("Test.exe"), earlierExe ? earlier : renamed ? eleven : "<missing>");
-    QCOMPARE(contents("Test.txt"), !renamed || workingLeft ? eleven : "<missing>");
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), earlierExe ? earlier
+                                                    : renamed  ? eleven
+                                                               : "<missing>");
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), !renamed || workingLeft ? eleven : "<missing>");
 }
 
 void TestResultsFile::registrationKeepsResultsOfAKeptName() {
@@ -294,14 +287,14 @@ void TestResultsFile::registrationKeepsResultsOfAKeptName() {
     ResultsFile kept(first, failing(EINVAL, 0, EBUSY));
     kept.registerStudent(QStringLiteral("A"), QString(), QString());
     QVERIFY(kept.appendResults().workingLeft);
-    const QByteArray results = contents("Test.exe");
+    const QByteArray results = fileBytes(QStringLiteral("Test.exe"));
     QCOMPARE(results.count("\r\n"), 11);
 
     // The next student's registration starts a file of its own.
     StudentRecord next;
     ResultsFile(next).registerStudent(QStringLiteral("B"), QString(), QString());
-    QCOMPARE(contents("Test.txt"), QByteArray("B\r\n\r\n\r\n"));
-    QCOMPARE(contents("Test.exe"), results);
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), QByteArray("B\r\n\r\n\r\n"));
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), results);
 }
 
 void TestResultsFile::cannotCreateFile() {

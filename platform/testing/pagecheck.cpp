@@ -37,13 +37,6 @@ bool isJudged(const QString& word, Judged judged) {
 
 } // namespace
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 std::unique_ptr<QTextDocument> loadPage(const QString& path) {
     auto document = std::make_unique<QTextDocument>();
     document->setBaseUrl(QUrl::fromLocalFile(path));

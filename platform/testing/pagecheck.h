@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/testing/files.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -10,9 +12,6 @@
 class QTextDocument;
 
 namespace platform::testing {
-
-// The file's bytes; empty when it is missing or cannot be read.
-QByteArray readFile(const QString& path);
 
 // The UTF-8 page at `path` as the viewer lays it out, its links resolved beside it.
 std::unique_ptr<QTextDocument> loadPage(const QString& path);

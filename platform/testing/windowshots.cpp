@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 
 #include <cstdio>
 
 namespace platform::testing {
 
-void missingControl(const char* name) {
-    qFatal("no control %s", name);
+void missingControl(QWidget* window, const char* name, const std::source_location& where) {
+    const QByteArray message =
+        "no control " + QByteArray(name) + " in " + window->objectName().toUtf8();
+    if (!QTest::currentTestFunction())
+        qFatal("%s", message.constData());
+    QTest::qFail(message.constData(), where.file_name(), int(where.line()));
 }
 
 QString shotsFolder(int argc, char* argv[]) {

@@ -3,18 +3,31 @@
 #include <QString>
 #include <QWidget>
 
+#include <source_location>
+#include <type_traits>
+
 namespace platform::testing {
 
-// Reports a control that is not there and ends the program: every step after it would act on
-// nothing.
-[[noreturn]] void missingControl(const char* name);
+// Reports a control that is not there: in a running test, as that test's failure at `where`;
+// outside a test (a screenshot step), by ending the program.
+void missingControl(QWidget* window, const char* name, const std::source_location& where);
 
-// The control of `window` named `name`, of type T.
-template <class T = QWidget> T* control(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found)
-        missingControl(name);
-    return found;
+// The control of `window` named `name`, of type T. A missing one fails the running test and
+// yields a hidden stand-in, a child of `window`, so that the test's remaining steps act on
+// nothing and the program's other tests still run.
+template <class T = QWidget>
+T* control(QWidget* window, const char* name,
+           const std::source_location& where = std::source_location::current()) {
+    if (T* found = window->findChild<T*>(QLatin1String(name)))
+        return found;
+    missingControl(window, name, where);
+    T* standIn = nullptr;
+    if constexpr (std::is_constructible_v<T, QWidget*>)
+        standIn = new T(window);
+    else
+        standIn = new T(QString(), window); // picture buttons take their words first
+    standIn->hide();
+    return standIn;
 }
 
 // The folder for the grabs: the first argument of the command line, else "screenshots"; made

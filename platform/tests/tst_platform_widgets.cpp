@@ -3,6 +3,7 @@
 #include "platform/guard.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/testing/files.h"
 #include "platform/text.h"
 
 #include <QElapsedTimer>
@@ -15,14 +16,9 @@
 #include <QTextDocument>
 
 using namespace platform;
+using platform::testing::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 void hover(QWidget* w, bool in) {
     if (in) {

@@ -29,6 +29,15 @@ void AppearanceWindow::showAppearance(QWidget* modal) {
 
 void AppearanceWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    followFrame();
+}
+
+void AppearanceWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void AppearanceWindow::followFrame() {
     const QSize outer = frameGeometry().size();
     m_picture->resize(outer.width(), std::max(0, outer.height() - 20));
 }

@@ -16,7 +16,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window system gives the frame after the first showing's resize, and the window
+    // moves into it: the resize rule, which reads the frame, runs again then.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void followFrame();
+
     QLabel* m_picture = nullptr;
 };

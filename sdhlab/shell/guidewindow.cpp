@@ -4,8 +4,6 @@
 #include "platform/paths.h"
 #include "platform/windows.h"
 
-namespace {} // namespace
-
 GuideWindow::GuideWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("GuideWindow"));
@@ -34,6 +32,15 @@ void GuideWindow::showGuide() {
 
 void GuideWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    followFrame();
+}
+
+void GuideWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void GuideWindow::followFrame() {
     const QSize outer = frameGeometry().size();
     m_browser->resize(std::max(0, outer.width() - 10), std::max(0, outer.height() - 23));
 }

@@ -18,7 +18,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window system gives the frame after the first showing's resize, and the window
+    // moves into it: the resize rule, which reads the frame, runs again then.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void followFrame();
+
     platform::PageView* m_browser = nullptr;
 };

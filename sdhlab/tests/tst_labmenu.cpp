@@ -1,6 +1,8 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
@@ -13,32 +15,31 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <source_location>
 
 using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
 using platform::testing::WorkingFolder;
+using platform::testing::writeFile;
 
 namespace {
 
-template <class T = QWidget> T* child(QWidget& root, const char* name) {
-    return root.findChild<T*>(QLatin1String(name));
+template <class T = QWidget>
+T* child(QWidget& root, const char* name,
+         const std::source_location& where = std::source_location::current()) {
+    return platform::testing::control<T>(&root, name, where);
 }
 
-QPushButton* button(LabMenuWindow& menu, const char* name) {
-    return child<QPushButton>(menu, name);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+QPushButton* button(LabMenuWindow& menu, const char* name,
+                    const std::source_location& where = std::source_location::current()) {
+    return child<QPushButton>(menu, name, where);
 }
 
 QList<QWidget*> windowsNamed(const char* name) {
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void missingPageStillShowsTheMenu();
     void resizeRules_data();
     void resizeRules();
+    void firstShowingFollowsTheFrame_data();
+    void firstShowingFollowsTheFrame();
     void appearanceWindow();
 
     void closingTheMenuEndsTheProgram_data();
@@ -115,8 +118,10 @@ void TestLabMenu::menuWindowAsDesigned() {
         QVERIFY2(label, t.name);
         QCOMPARE(label->text(), QString::fromUtf8(t.text));
         QCOMPARE(label->pos(), t.place);
-        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(label->font().pixelSize(), 18);
+        // Drawn in the face the system draws for Arial (Arial, or what stands in for it).
+        const QFontInfo used(label->font());
+        QCOMPARE(used.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+        QCOMPARE(used.pixelSize(), 18);
         // Whole, and no further right than the button column beneath it.
         QVERIFY(label->geometry().right() < 547 + 307);
         QVERIFY(label->width() >= label->sizeHint().width());
@@ -337,6 +342,32 @@ void TestLabMenu::resizeRules() {
     QTRY_COMPARE(w->frameGeometry().size(), outer);
     QTRY_COMPARE(c->size(), expected);
     QCOMPARE(c->pos(), QPoint(0, 0));
+}
+
+void TestLabMenu::firstShowingFollowsTheFrame_data() {
+    QTest::addColumn<bool>("appearance");
+    QTest::addColumn<QSize>("less");
+    QTest::newRow("appearance") << true << QSize(0, 20);
+    QTest::newRow("guide") << false << QSize(10, 23);
+}
+
+// The frame is the window system's to give, after the first resize has run; under a window
+// manager it is bigger than the window, and the control must follow it all the same.
+void TestLabMenu::firstShowingFollowsTheFrame() {
+    QFETCH(bool, appearance);
+    QFETCH(QSize, less);
+    Lab lab;
+    QWidget* window = appearance ? static_cast<QWidget*>(&lab.appearance()) : &lab.guide();
+    QWidget* inside = child(*window, appearance ? "Picture" : "Browser");
+    if (appearance)
+        lab.appearance().showAppearance();
+    else
+        lab.guide().showGuide();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(inside->size(), window->frameGeometry().size() - less);
+    // And stays there once everything the window system had to say has arrived.
+    QTest::qWait(200);
+    QCOMPARE(inside->size(), window->frameGeometry().size() - less);
 }
 
 void TestLabMenu::appearanceWindow() {

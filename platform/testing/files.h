@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform::testing {
+
+// The file's bytes; empty when it is missing or cannot be read.
+QByteArray readFile(const QString& path);
+
+// The file's bytes, or "<missing>" when it cannot be read, so that a comparison tells a
+// missing file from an empty one.
+QByteArray fileBytes(const QString& path);
+
+// Writes `bytes` to `path`, making its folder first; a file that cannot be written fails the
+// running test.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace platform::testing
