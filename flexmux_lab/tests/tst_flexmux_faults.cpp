@@ -1,0 +1,211 @@
+#include "platform/effectbutton.h"
+#include "platform/messagerecorder.h"
+#include "platform/pageview.h"
+#include "platform/testing/files.h"
+#include "platform/testing/offline.h"
+#include "platform/testing/windowshots.h"
+#include "platform/testing/workingfolder.h"
+#include "resultswatch.h"
+#include "shell/course.h"
+#include "shell/menuwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include <functional>
+#include <unistd.h>
+
+using platform::MessageRecorder;
+using platform::testing::control;
+using platform::testing::fileBytes;
+using platform::testing::writeFile;
+using Section = MenuWindow::Section;
+
+namespace {
+
+const QByteArray EarlierResults("\xC8\xE2\xE0\xED\xEE\xE2\r\n\xCF\xE5\xF2\xF0\r\n\xC3-1\r\n"
+                                "1\r\n1\r\n2\r\n1\r\n1\r\n1\r\n1\r\n15\r\n");
+
+bool runsAsRoot() {
+    return ::geteuid() == 0;
+}
+
+void click(QWidget* window, const char* name) {
+    QTest::mouseClick(control(window, name), Qt::LeftButton);
+}
+
+// Start button, the three boxes, done button: the student's registration.
+void registerWith(MenuWindow& menu, const QString& surname, const QString& name,
+                  const QString& group) {
+    click(&menu, "EffectButton10");
+    control<QLineEdit>(&menu, "Edit1")->setText(surname);
+    control<QLineEdit>(&menu, "Edit2")->setText(name);
+    control<QLineEdit>(&menu, "Edit3")->setText(group);
+    click(&menu, "EffectButton11");
+}
+
+// The menu still answers: help opens and says so in the caption, and closes again.
+bool menuGoesOn(MenuWindow& menu) {
+    if (!menu.isVisible() || !control(&menu, "EffectButton1")->isVisible())
+        return false;
+    click(&menu, "EffectButton6");
+    const bool helped = menu.windowTitle() == QStringLiteral("Помощь");
+    click(&menu, "EffectButton9");
+    return helped && !control(&menu, "Panel3")->isVisible();
+}
+
+// The laid pages beside this test program, fresh for every test: tests take them away.
+void layProgramPages() {
+    const QString own = QCoreApplication::applicationDirPath() + QStringLiteral("/html");
+    QDir(own).removeRecursively();
+    platform::testing::WorkingFolder here(QCoreApplication::applicationDirPath());
+    here.copyIn(QCoreApplication::applicationDirPath() + QStringLiteral("/../html"),
+                QStringLiteral("html"));
+}
+
+// One case of the results file's faults: the folder as the student finds it, the names typed
+// and what the registration must end with.
+struct RegistrationFault {
+    const char* name;
+    std::function<void(const QString& folder)> prepare;
+    QString surname;
+    QString error; // the error box's text; empty for none
+    // "Test.txt" afterwards: its bytes, "<missing>", or "<folder>"
+    QByteArray working;
+    // The texts reach the record only once the file is made.
+    bool stored = true;
+    bool needsNonRoot = false;
+};
+
+QByteArray lines(const QByteArray& a, const QByteArray& b, const QByteArray& c) {
+    return a + "\r\n" + b + "\r\n" + c + "\r\n";
+}
+
+const QList<RegistrationFault>& registrationFaults() {
+    static const QString longName(10000, QChar(u'Щ'));
+    static const QList<RegistrationFault> faults = {
+        {"no file before", nullptr, QStringLiteral("Ли"), {}, lines("\xCB\xE8", "\xDF", "1")},
+        {"earlier Test.txt emptied",
+         [](const QString& f) { writeFile(f + "/Test.txt", QByteArray(500, 'x')); },
+         QStringLiteral("Ли"),
+         {},
+         lines("\xCB\xE8", "\xDF", "1")},
+        {"earlier Test.exe kept",
+         [](const QString& f) { writeFile(f + "/Test.exe", EarlierResults); },
+         QStringLiteral("Ли"),
+         {},
+         lines("\xCB\xE8", "\xDF", "1")},
+        {"Test.exe a folder",
+         [](const QString& f) { QDir(f).mkdir("Test.exe"); },
+         QStringLiteral("Ли"),
+         {},
+         lines("\xCB\xE8", "\xDF", "1")},
+        {"Test.txt a folder",
+         [](const QString& f) {
+             QDir(f).mkdir("Test.txt");
+             writeFile(f + "/Test.exe", EarlierResults);
+         },
+         QStringLiteral("Ли"), QStringLiteral("File access denied"), "<folder>", false},
+        {"Test.txt a link into a missing folder",
+         [](const QString& f) { QFile::link(f + "/gone/Test.txt", f + "/Test.txt"); },
+         QStringLiteral("Ли"), QStringLiteral("File not found"), "<missing>", false},
+        {"Test.txt a dangling link in the folder",
+         [](const QString& f) { QFile::link(f + "/elsewhere.txt", f + "/Test.txt"); },
+         QStringLiteral("Ли"),
+         {},
+         lines("\xCB\xE8", "\xDF", "1")},
+        {"disk full", [](const QString& f) { QFile::link("/dev/full", f + "/Test.txt"); },
+         QStringLiteral("Ли"), QString::fromLocal8Bit(strerror(ENOSPC)), QByteArray()},
+        {"names outside Windows-1251",
+         nullptr,
+         QStringLiteral("李 Łódź 😀"),
+         {},
+         lines("? ??d? ?", "\xDF", "1")},
+        {"names of 10,000 characters",
+         nullptr,
+         longName,
+         {},
+         lines(QByteArray(40, '\xD9'), "\xDF", "1")},
+        {"Test.txt read-only",
+         [](const QString& f) {
+             writeFile(f + "/Test.txt", "old\r\n");
+             QFile::setPermissions(f + "/Test.txt", QFile::ReadOwner);
+         },
+         QStringLiteral("Ли"), QStringLiteral("File access denied"), "old\r\n", false, true},
+        {"working folder read-only",
+         [](const QString& f) {
+             writeFile(f + "/Test.exe", EarlierResults);
+             QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         QStringLiteral("Ли"), QStringLiteral("File access denied"), "<missing>", false, true},
+    };
+    return faults;
+}
+
+QByteArray workingState(const QString& folder) {
+    const QFileInfo info(folder + QStringLiteral("/Test.txt"));
+    if (info.isDir())
+        return "<folder>";
+    return fileBytes(info.filePath());
+}
+
+} // namespace
+
+class TestFlexmuxFaults : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanupTestCase();
+
+    void registrationFaults_data();
+    void registrationFaults();
+};
+
+void TestFlexmuxFaults::init() {
+    layProgramPages();
+}
+
+void TestFlexmuxFaults::cleanupTestCase() {
+    QCOMPARE(platform::testing::networkAttempts(), QStringList());
+}
+
+void TestFlexmuxFaults::registrationFaults_data() {
+    QTest::addColumn<int>("index");
+    const auto& faults = ::registrationFaults();
+    for (int i = 0; i < faults.size(); ++i)
+        QTest::newRow(faults[i].name) << i;
+}
+
+void TestFlexmuxFaults::registrationFaults() {
+    QFETCH(int, index);
+    const RegistrationFault& fault = ::registrationFaults()[index];
+    if (fault.needsNonRoot && runsAsRoot())
+        QSKIP("runs as root, whom permissions do not stop");
+    platform::testing::WorkingFolder folder;
+    if (fault.prepare)
+        fault.prepare(folder.path());
+    const QByteArray earlierFinal = fileBytes(folder.path(QStringLiteral("Test.exe")));
+
+    MessageRecorder messages;
+    {
+        Course course;
+        registerWith(course.menu(), fault.surname, QStringLiteral("Я"), QStringLiteral("1"));
+        QCOMPARE(messages.texts(),
+                 fault.error.isEmpty() ? QStringList() : QStringList{fault.error});
+        if (!fault.working.isEmpty())
+            QCOMPARE(workingState(folder.path()), fault.working);
+        // Stored, cut, once the file is made, even when writing it fails.
+        QCOMPARE(course.record().surname, fault.stored ? fault.surname.left(40) : QString());
+        QVERIFY(menuGoesOn(course.menu()));
+        QCOMPARE(messages.messages().size(), fault.error.isEmpty() ? 0 : 1);
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.exe"))), earlierFinal);
+}
+
+QTEST_MAIN(TestFlexmuxFaults)
+#include "tst_flexmux_faults.moc"
