@@ -153,7 +153,108 @@ QByteArray workingState(const QString& folder) {
     return fileBytes(info.filePath());
 }
 
+// How a data file is spoiled.
+enum class Spoil { Removed, Folder, Empty, Text, Truncated, Huge };
+
+const char* spoilWords(Spoil how) {
+    switch (how) {
+    case Spoil::Removed:
+        return "removed";
+    case Spoil::Folder:
+        return "a folder";
+    case Spoil::Empty:
+        return "empty";
+    case Spoil::Text:
+        return "text";
+    case Spoil::Truncated:
+        return "cut short";
+    case Spoil::Huge:
+        return "claiming 40000 x 40000 pixels";
+    }
+    return "";
+}
+
+void spoil(const QString& path, Spoil how) {
+    const QByteArray original = fileBytes(path);
+    QFile::remove(path);
+    switch (how) {
+    case Spoil::Removed:
+        break;
+    case Spoil::Folder:
+        QDir().mkpath(path);
+        break;
+    case Spoil::Empty:
+        writeFile(path, QByteArray());
+        break;
+    case Spoil::Text:
+        writeFile(path, "<html><body>no picture here</body></html>\r\n");
+        break;
+    case Spoil::Truncated:
+        writeFile(path, original.left(40));
+        break;
+    case Spoil::Huge: {
+        // A BMP header of 40000 x 40000 pixels, 24 bits, without the pixels.
+        QByteArray bmp("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+        auto put32 = [&bmp](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                bmp.append(char((v >> (8 * i)) & 0xff));
+        };
+        put32(40000);
+        put32(40000);
+        bmp.append("\x01\0\x18\0", 4);
+        bmp.append(QByteArray(24, '\0'));
+        writeFile(path, bmp);
+        break;
+    }
+    }
+}
+
+// A file the course opens, how it is reached through the windows, and what the student sees
+// when it is spoiled: the error box naming it with the rest of the handler skipped, or the
+// viewer's error page.
+struct DataFile {
+    const char* file; // as the course names it
+    bool program;     // beside the program, else in the working folder
+    bool picture;     // a picture: the error box; else a page: the error page
+    std::function<void(Course&)> open;
+    std::function<bool(Course&)> openedAsBefore; // the rest of the handler, as the Part says
+};
+
+const QList<DataFile>& dataFiles() {
+    auto completes = [](Section section) {
+        return [section](Course& c) { c.menu().completeSection(section); };
+    };
+    auto reveals = [](int button, bool shown) {
+        return [button, shown](Course& c) {
+            return c.menu().sectionButton(Section(button))->isVisible() == shown;
+        };
+    };
+    static const QList<DataFile> files = {
+        {"\\Рисунки\\Button\\vv3.bmp", false, true, completes(Section::Introduction),
+         reveals(1, true)},
+        {"\\Рисунки\\Button\\z2.3.bmp", false, true, completes(Section::Theory), reveals(2, false)},
+        {"\\Рисунки\\Button\\z3.3.bmp", false, true, completes(Section::Bench), reveals(3, false)},
+        {"\\Рисунки\\Button\\z4.3.bmp", false, true, completes(Section::Task), reveals(4, false)},
+        {"\\Рисунки\\Button\\Z5.3.bmp", false, true, completes(Section::FinalTest), nullptr},
+        {"html\\lit.htm", true, false, [](Course& c) { click(&c.menu(), "EffectButton6"); },
+         [](Course& c) {
+             return control<platform::PageView>(&c.menu(), "WebBrowser1")->showsErrorPage() &&
+                    c.menu().windowTitle() == QStringLiteral("Помощь");
+         }},
+    };
+    return files;
+}
+
+QString filePath(const DataFile& file, const QString& folder) {
+    QString path = QString::fromUtf8(file.file);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return file.program ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + path
+                        : folder + path;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Spoil)
 
 class TestFlexmuxFaults : public QObject {
     Q_OBJECT
@@ -163,6 +264,8 @@ private Q_SLOTS:
 
     void registrationFaults_data();
     void registrationFaults();
+    void missingData_data();
+    void missingData();
 };
 
 void TestFlexmuxFaults::init() {
@@ -205,6 +308,47 @@ void TestFlexmuxFaults::registrationFaults() {
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.exe"))), earlierFinal);
+}
+
+void TestFlexmuxFaults::missingData_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Spoil>("how");
+    const auto& files = dataFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        QList<Spoil> ways{Spoil::Removed, Spoil::Folder};
+        if (files[i].picture)
+            ways << Spoil::Empty << Spoil::Text << Spoil::Truncated << Spoil::Huge;
+        for (Spoil how : ways)
+            QTest::addRow("%s %s", files[i].file, spoilWords(how)) << i << how;
+    }
+}
+
+void TestFlexmuxFaults::missingData() {
+    QFETCH(int, index);
+    QFETCH(Spoil, how);
+    const DataFile& file = dataFiles()[index];
+    platform::testing::WorkingFolder folder;
+    const QString beside = QCoreApplication::applicationDirPath();
+    folder.copyIn(beside + QStringLiteral("/../Рисунки"), QStringLiteral("Рисунки"));
+    folder.copyIn(beside + QStringLiteral("/../html"), QStringLiteral("HTML"));
+    const QString path = filePath(file, folder.path());
+    spoil(path, how);
+
+    MessageRecorder messages;
+    Course course;
+    registerWith(course.menu(), QStringLiteral("Ли"), QStringLiteral("Я"), QStringLiteral("1"));
+    file.open(course);
+    if (file.picture) {
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
+        QVERIFY2(messages.texts()[0].contains(QFileInfo(path).fileName()),
+                 qPrintable(messages.texts()[0]));
+    } else {
+        QCOMPARE(messages.texts(), QStringList());
+    }
+    if (file.openedAsBefore)
+        QVERIFY(file.openedAsBefore(course));
+    QVERIFY(menuGoesOn(course.menu()));
 }
 
 QTEST_MAIN(TestFlexmuxFaults)
