@@ -1,5 +1,7 @@
 #include "emulator/emulatorconfig.h"
 
+#include "platform/error.h"
+
 namespace {
 
 const QString Unassigned = QStringLiteral("Unassigned Card");
@@ -15,6 +17,18 @@ QStringList makeTu12Numbers() {
 }
 
 } // namespace
+
+namespace emulator_detail {
+
+void throwIndexError(int index, int count) {
+    throw platform::Error(QStringLiteral("Index %1 is out of range 1 to %2").arg(index).arg(count));
+}
+
+void throwPayloadCodeError(int code) {
+    throw platform::Error(QStringLiteral("No payload element %1").arg(code));
+}
+
+} // namespace emulator_detail
 
 const QStringList EmulatorConfig::AssignChoices{Unassigned, Assigned};
 
@@ -73,7 +87,7 @@ const std::array<EmulatorConfig::SlotSpec, EmulatorConfig::SlotCount> EmulatorCo
     {12, QLatin1String("Trib Spare 2"),       nullptr,         QLatin1String("Unassigned Card"), QLatin1String()},
 }};
 
-const std::array<EmulatorConfig::PayloadSpec, 22> EmulatorConfig::PayloadTable{{
+const std::array<EmulatorConfig::PayloadSpec, EmulatorConfig::PayloadCount> EmulatorConfig::PayloadTable{{
     // RX "STM1 AGG W"
     {1,  &StructureChoices, PayloadList::Structure, QLatin1String("TUG3 Structure")},
     {2,  &Tug3Choices,      PayloadList::Structure, QLatin1String("TUG2")},
@@ -104,17 +118,22 @@ const std::array<EmulatorConfig::PayloadSpec, 22> EmulatorConfig::PayloadTable{{
 }};
 // clang-format on
 
+std::size_t EmulatorConfig::PayloadTexts::offset(int code) {
+    const PayloadSpec* row = payloadSpec(code);
+    if (!row)
+        emulator_detail::throwPayloadCodeError(code);
+    return static_cast<std::size_t>(row - PayloadTable.data());
+}
+
 EmulatorConfig::EmulatorConfig() {
     for (const SlotSpec& row : SlotTable)
-        slotCard.insert(row.slot, row.initial);
+        slotCard[row.slot] = row.initial;
     for (const PayloadSpec& row : PayloadTable)
-        payload.insert(row.code, row.initial);
-    for (int port = 1; port <= PortCount; ++port)
-        ports.insert(port, PortRow{});
+        payload[row.code] = row.initial;
 }
 
 void EmulatorConfig::recomputeCruSpareEnabled() {
-    cruSpareEnabled = slotCard.value(CruMainSlot) == Assigned;
+    cruSpareEnabled = slotCard[CruMainSlot] == Assigned;
 }
 
 bool EmulatorConfig::slotChoosable(int slot) const {

@@ -1,11 +1,39 @@
 #pragma once
 
 #include <QLatin1String>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+
+namespace emulator_detail {
+[[noreturn]] void throwIndexError(int index, int count);
+[[noreturn]] void throwPayloadCodeError(int code);
+} // namespace emulator_detail
+
+// N values numbered 1 to N as the element manager numbers slots and ports. A wrong number
+// raises platform::Error instead of adding an entry or reading past the end.
+template <class T, int N> class OneBasedArray {
+public:
+    T& operator[](int index) { return m_items[offset(index)]; }
+    const T& operator[](int index) const { return m_items[offset(index)]; }
+
+    static constexpr int size() { return N; }
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    static std::size_t offset(int index) {
+        if (index < 1 || index > N)
+            emulator_detail::throwIndexError(index, N);
+        return static_cast<std::size_t>(index - 1);
+    }
+
+    std::array<T, N> m_items{};
+};
 
 // One of the two connections of the 21x2M tributary that the connection scheme draws.
 struct SchemeLink {
@@ -28,6 +56,7 @@ struct PortRow {
 struct EmulatorConfig {
     static constexpr int SlotCount = 12;
     static constexpr int PortCount = 21;
+    static constexpr int PayloadCount = 22;
     static constexpr int CruMainSlot = 7;
     static constexpr int CruSpareSlot = 8;
 
@@ -62,14 +91,25 @@ struct EmulatorConfig {
         QLatin1String initial; // also the required text
     };
     // The 22 editable payload elements, by ascending code.
-    static const std::array<PayloadSpec, 22> PayloadTable;
+    static const std::array<PayloadSpec, PayloadCount> PayloadTable;
+
+    // The payload texts by element code; a code not in PayloadTable raises platform::Error.
+    class PayloadTexts {
+    public:
+        QString& operator[](int code) { return m_texts[offset(code)]; }
+        const QString& operator[](int code) const { return m_texts[offset(code)]; }
+
+    private:
+        static std::size_t offset(int code);
+        std::array<QString, PayloadCount> m_texts;
+    };
 
     EmulatorConfig(); // every field at its initial value
 
-    QMap<int, QString> slotCard; // slots 1 to 12
+    OneBasedArray<QString, SlotCount> slotCard;
     bool cruSpareEnabled = false;
-    QMap<int, QString> payload; // by element code
-    QMap<int, PortRow> ports;   // ports 1 to 21
+    PayloadTexts payload;
+    OneBasedArray<PortRow, PortCount> ports;
     SchemeLink link1{QStringLiteral("#10"), QStringLiteral("1.6.1"), QStringLiteral("E")};
     SchemeLink link2{QStringLiteral("#14"), QStringLiteral("1.7.1"), QStringLiteral("E")};
 

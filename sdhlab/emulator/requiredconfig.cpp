@@ -4,7 +4,7 @@ namespace RequiredConfig {
 
 bool subrackHolds(const EmulatorConfig& config) {
     for (const EmulatorConfig::SlotSpec& row : EmulatorConfig::SlotTable) {
-        if (!row.required.isNull() && config.slotCard.value(row.slot) != row.required)
+        if (!row.required.isNull() && config.slotCard[row.slot] != row.required)
             return false;
     }
     return true;
@@ -12,7 +12,7 @@ bool subrackHolds(const EmulatorConfig& config) {
 
 bool payloadHolds(const EmulatorConfig& config) {
     for (const EmulatorConfig::PayloadSpec& row : EmulatorConfig::PayloadTable) {
-        if (config.payload.value(row.code) != row.initial)
+        if (config.payload[row.code] != row.initial)
             return false;
     }
     return true;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "emulator/emulatorconfig.h"
+
 #include <memory>
 
 class AppearanceWindow;
 class GuideWindow;
 class LabMenuWindow;
+class PayloadWindow;
+class SubrackWindow;
+class WrongConfigDialog;
 
 // The lab's start-up: creates every window once, in the lab's order (the menu first, as
 // the main window), wires them together and shows the menu. The program ends when the
@@ -19,10 +24,18 @@ public:
     LabMenuWindow& menu() { return *m_menu; }
     GuideWindow& guide() { return *m_guide; }
     AppearanceWindow& appearance() { return *m_appearance; }
+    EmulatorConfig& config() { return m_config; }
+    SubrackWindow& subrack() { return *m_subrack; }
+    PayloadWindow& payload() { return *m_payload; }
+    WrongConfigDialog& wrongConfig() { return *m_wrongConfig; }
 
 private:
+    EmulatorConfig m_config; // shared by the emulator's windows, which it outlives
     // In the order of creation; destroyed in reverse.
     std::unique_ptr<LabMenuWindow> m_menu;
     std::unique_ptr<GuideWindow> m_guide;
+    std::unique_ptr<SubrackWindow> m_subrack;
+    std::unique_ptr<PayloadWindow> m_payload;
+    std::unique_ptr<WrongConfigDialog> m_wrongConfig;
     std::unique_ptr<AppearanceWindow> m_appearance;
 };

@@ -1,6 +1,9 @@
 // Captures the lab's menu and its two viewers, for the README and for a look at every
 // window's layout: the menu at start, the menu with the gate open, the instructions, the
-// appearance photograph.
+// appearance photograph, the emulator's subrack and payload tables and the verdict box.
+#include "emulator/payloadwindow.h"
+#include "emulator/subrackwindow.h"
+#include "emulator/wrongconfigdialog.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/windowshots.h"
 #include "shell/appearancewindow.h"
@@ -9,7 +12,9 @@
 #include "shell/labmenuwindow.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -41,5 +46,27 @@ int main(int argc, char* argv[]) {
     AppearanceWindow& appearance = lab.appearance();
     appearance.showAppearance();
     saveGrab(&appearance, folder, "sdhlab_appearance.png");
+    appearance.hide();
+
+    // The emulator's tables with a slot and an element being edited.
+    SubrackWindow& subrack = lab.subrack();
+    subrack.show();
+    QTest::mouseClick(control<QRadioButton>(&subrack, "SlotButton3"), Qt::LeftButton);
+    auto* cards = control<QListWidget>(&subrack, "CardList");
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
+                      cards->visualItemRect(cards->item(9)).center());
+    saveGrab(&subrack, folder, "sdhlab_subrack.png");
+    subrack.hide();
+
+    WrongConfigDialog& verdict = lab.wrongConfig();
+    verdict.show();
+    saveGrab(&verdict, folder, "sdhlab_wrongconfig.png");
+    verdict.hide();
+
+    PayloadWindow& payload = lab.payload();
+    payload.show();
+    QTest::mouseClick(control<QRadioButton>(&payload, "ElementButton25"), Qt::LeftButton);
+    saveGrab(&payload, folder, "sdhlab_payload.png");
+    payload.hide();
     return 0;
 }

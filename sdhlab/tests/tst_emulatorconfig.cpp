@@ -1,5 +1,6 @@
 #include "emulator/emulatorconfig.h"
 #include "emulator/requiredconfig.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 #include <QRegularExpression>
@@ -58,12 +59,10 @@ class TestEmulatorConfig : public QObject {
 private slots:
     void startValues() {
         const EmulatorConfig config;
-        QCOMPARE(config.slotCard.keys(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-        for (const QString& card : config.slotCard)
-            QCOMPARE(card, Unassigned);
+        for (int slot = 1; slot <= EmulatorConfig::SlotCount; ++slot)
+            QCOMPARE(config.slotCard[slot], Unassigned);
         QVERIFY(!config.cruSpareEnabled);
 
-        QCOMPARE(config.payload.keys(), PayloadCodes);
         for (int code : {1, 11, 21, 31})
             QCOMPARE(config.payload[code], QStringLiteral("TUG3 Structure"));
         for (int code : {2, 3, 4, 12, 13, 14, 22, 23, 24, 32, 33, 34})
@@ -73,9 +72,7 @@ private slots:
         for (int code : {41, 42})
             QCOMPARE(config.payload[code], QStringLiteral("Async 2M"));
 
-        QCOMPARE(config.ports.size(), EmulatorConfig::PortCount);
         for (int port = 1; port <= EmulatorConfig::PortCount; ++port) {
-            QVERIFY(config.ports.contains(port));
             QVERIFY(!config.ports[port].equipped);
             QCOMPARE(config.ports[port].tu12, QStringLiteral("None"));
             QCOMPARE(config.ports[port].mode, QStringLiteral("None"));
@@ -87,6 +84,42 @@ private slots:
         QCOMPARE(config.link2.port, QStringLiteral("#14"));
         QCOMPARE(config.link2.tu12, QStringLiteral("1.7.1"));
         QCOMPARE(config.link2.direction, QStringLiteral("E"));
+    }
+
+    // A wrong number is an error, never a new entry or a read past the end, whether the
+    // record is written or only read.
+    void wrongIndexesRaise() {
+        EmulatorConfig config;
+        const EmulatorConfig& read = config;
+        for (int slot : {0, -1, 13}) {
+            QVERIFY_THROWS_EXCEPTION(platform::Error, config.slotCard[slot] = Assigned);
+            QVERIFY_THROWS_EXCEPTION(platform::Error, (void)read.slotCard[slot]);
+        }
+        for (int port : {0, 22})
+            QVERIFY_THROWS_EXCEPTION(platform::Error, config.ports[port].equipped = true);
+        for (int code : {0, 6, 10, 16, 40, 43})
+            QVERIFY_THROWS_EXCEPTION(platform::Error,
+                                     config.payload[code] = QStringLiteral("TU 3"));
+        QVERIFY_THROWS_EXCEPTION(platform::Error, (void)read.payload[6]);
+
+        // The edges are there, and each number reaches its own value.
+        config.slotCard[12] = Assigned;
+        config.ports[21].tu12 = QStringLiteral("3.7.3");
+        config.ports[1].tu12 = QStringLiteral("1.1.1");
+        QCOMPARE(config.slotCard[11], Unassigned);
+        QCOMPARE(config.ports[20].tu12, QStringLiteral("None"));
+        QCOMPARE(config.ports[1].tu12, QStringLiteral("1.1.1"));
+        QCOMPARE(config.ports[21].tu12, QStringLiteral("3.7.3"));
+        for (int code : PayloadCodes)
+            config.payload[code] = QString::number(code);
+        for (int code : PayloadCodes)
+            QCOMPARE(read.payload[code], QString::number(code));
+        try {
+            (void)read.slotCard[13];
+            QFAIL("slot 13 was read");
+        } catch (const platform::Error& e) {
+            QVERIFY2(e.message().contains(QLatin1String("13")), qPrintable(e.message()));
+        }
     }
 
     void valueListsAreCleanAndDistinct() {
