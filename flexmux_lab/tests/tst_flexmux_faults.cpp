@@ -266,6 +266,7 @@ private Q_SLOTS:
     void registrationFaults();
     void missingData_data();
     void missingData();
+    void pagesStayLocal();
 };
 
 void TestFlexmuxFaults::init() {
@@ -349,6 +350,33 @@ void TestFlexmuxFaults::missingData() {
     if (file.openedAsBefore)
         QVERIFY(file.openedAsBefore(course));
     QVERIFY(menuGoesOn(course.menu()));
+}
+
+void TestFlexmuxFaults::pagesStayLocal() {
+    QVERIFY2(platform::testing::networkGuardInPlace(), "the network guard is not in place");
+    platform::testing::WorkingFolder folder;
+    const QString pages = QCoreApplication::applicationDirPath() + QStringLiteral("/html/");
+    writeFile(pages + QStringLiteral("lit.htm"),
+              platform::testing::pageLinkingAway(QStringLiteral("two.htm")));
+    writeFile(pages + QStringLiteral("two.htm"), "<html><body>two</body></html>");
+
+    MessageRecorder messages;
+    Course course;
+    registerWith(course.menu(), QString(), QString(), QString());
+    click(&course.menu(), "EffectButton6");
+    click(&course.menu(), "EffectButton8");
+    auto* browser = control<platform::PageView>(&course.menu(), "WebBrowser1");
+    const QString home = browser->currentPath();
+    QVERIFY(!browser->showsErrorPage());
+    for (const QString& link : platform::testing::addressesAway()) {
+        QVERIFY2(platform::testing::clickLink(browser, link), qPrintable(link));
+        QCOMPARE(browser->currentPath(), home);
+    }
+    QVERIFY(platform::testing::clickLink(browser, QStringLiteral("two.htm")));
+    QVERIFY2(browser->currentPath().endsWith(QStringLiteral("two.htm")),
+             qPrintable(browser->currentPath()));
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(platform::testing::networkAttempts(), QStringList());
 }
 
 QTEST_MAIN(TestFlexmuxFaults)
