@@ -15,7 +15,7 @@ fi
 grep -q '^LAB_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" ||
     { echo "$build is not a sanitizer build (LAB_SANITIZE=ON)" >&2; exit 1; }
 targets=(tst_flexmux_monkey)
-[ -f "$root/sdhlab/tests/tst_sdhlab_monkey.cpp" ] && targets+=(tst_sdhlab_monkey)
+grep -q tst_sdhlab_monkey "$root/sdhlab/tests/CMakeLists.txt" && targets+=(tst_sdhlab_monkey)
 cmake --build "$build" -j "${JOBS:-4}" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen

@@ -5,6 +5,7 @@
 #include "platform/testing/workingfolder.h"
 #include "resultswatch.h"
 #include "shell/course.h"
+#include "shell/menuwindow.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 using platform::MessageRecorder;
 using platform::testing::MonkeyRun;
+using Section = MenuWindow::Section;
 
 namespace {
 
@@ -81,9 +83,17 @@ void TestFlexmuxMonkey::monkey() {
     MonkeyRun run;
     run.seed = seed;
     run.events = events;
+    int runs = 0;
     run.start = [&] {
         course = std::make_unique<Course>();
         results.beginRun(&course->record());
+        // Every other run, a student who has been through the first four sections before:
+        // their sheets, bench and task are too hard for chance, the final test is not.
+        if (++runs % 2 == 0) {
+            for (Section section :
+                 {Section::Introduction, Section::Theory, Section::Bench, Section::Task})
+                course->menu().completeSection(section);
+        }
     };
     run.stop = [&] {
         results.beginRun(nullptr);

@@ -98,9 +98,14 @@ void TestSdhlabMonkey::monkey() {
     MonkeyRun run;
     run.seed = seed;
     run.events = events;
+    int runs = 0;
     run.start = [&] {
         lab = std::make_unique<Lab>();
         gate.beginRun(&lab->menu());
+        // Every other run, a student who knows the admission answers: chance passes it
+        // too seldom to reach the emulator.
+        if (++runs % 2 == 0)
+            lab->menu().enableEmulator();
     };
     run.stop = [&] {
         gate.beginRun(nullptr);
