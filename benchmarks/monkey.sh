@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-sanitize}
+mkdir -p "$build" && build=$(cd "$build" && pwd)
 events=${EVENTS:-100000}
 seed=${SEED:-1}
 
