@@ -1,16 +1,30 @@
 #include "shell/course.h"
 
+#include "bench/loopbackdialog.h"
+#include "bench/responsebenchwindow.h"
+#include "bench/vfleveldialog.h"
+#include "finaltest/finaltestwindow.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 #include "shell/menuwindow.h"
+#include "shell/resultdialog.h"
 
 #include <QCoreApplication>
 
 Course::Course() {
     platform::setApplicationTitle(QStringLiteral("Маком-МХ"));
 
+    // Every window once, in the course's order: each one's set-up runs as it is made.
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
+    m_finalTest = std::make_unique<FinalTestWindow>(m_record);
+    m_bench = std::make_unique<ResponseBenchWindow>();
+    m_vfLevel = std::make_unique<VfLevelDialog>(*m_bench);
+    m_loopback = std::make_unique<LoopbackDialog>(*m_bench);
+    m_result = std::make_unique<ResultDialog>(m_record, m_results);
+
+    wireBench();
+    wireFinalTest();
 
     // The program ends with its main window, whatever other window is still open.
     platform::endProgramWhen(m_menu.get(), &MenuWindow::closed);
@@ -26,4 +40,29 @@ void Course::onSectionRequested(MenuWindow::Section section, std::function<void(
             if (asked == section)
                 open();
         }));
+}
+
+void Course::wireBench() {
+    m_bench->useDialogs(*m_loopback, *m_vfLevel);
+    onSectionRequested(MenuWindow::Section::Bench, [this] { m_bench->openFromMenu(); });
+    QObject::connect(m_bench.get(), &ResponseBenchWindow::exited, m_menu.get(),
+                     platform::guarded([this] {
+                         m_menu->showMenu();
+                         m_menu->completeSection(MenuWindow::Section::Bench);
+                     }));
+}
+
+void Course::wireFinalTest() {
+    onSectionRequested(MenuWindow::Section::FinalTest, [this] { m_finalTest->start(); });
+    QObject::connect(m_finalTest.get(), &FinalTestWindow::menuRequested, m_menu.get(),
+                     platform::guarded([this] { m_menu->showMenu(); }));
+    QObject::connect(m_finalTest.get(), &FinalTestWindow::runEnded, m_result.get(),
+                     platform::guarded([this](const QString& right, const QString& wrong) {
+                         m_result->showResults(right, wrong);
+                     }));
+    QObject::connect(m_result.get(), &ResultDialog::testLeft, m_finalTest.get(),
+                     platform::guarded([this] { m_finalTest->close(); }));
+    QObject::connect(
+        m_result.get(), &ResultDialog::testPassed, m_menu.get(),
+        platform::guarded([this] { m_menu->completeSection(MenuWindow::Section::FinalTest); }));
 }

@@ -7,6 +7,12 @@
 #include <functional>
 #include <memory>
 
+class FinalTestWindow;
+class LoopbackDialog;
+class ResponseBenchWindow;
+class ResultDialog;
+class VfLevelDialog;
+
 // The course's start-up: owns the process-wide records and creates every window once, in
 // the course's order; the menu is shown maximised, the others wait hidden.
 class Course {
@@ -19,6 +25,11 @@ public:
     StudentRecord& record() { return m_record; }
     ResultsFile& results() { return m_results; }
     MenuWindow& menu() { return *m_menu; }
+    FinalTestWindow& finalTest() { return *m_finalTest; }
+    ResponseBenchWindow& bench() { return *m_bench; }
+    VfLevelDialog& vfLevelDialog() { return *m_vfLevel; }
+    LoopbackDialog& loopbackDialog() { return *m_loopback; }
+    ResultDialog& resultDialog() { return *m_result; }
 
     // Runs `open` whenever the menu asks for `section`. Each such handler is guarded on its
     // own: an error it raises is shown in the error box and never travels back through the
@@ -26,7 +37,16 @@ public:
     void onSectionRequested(MenuWindow::Section section, std::function<void()> open);
 
 private:
+    void wireBench();
+    void wireFinalTest();
+
     StudentRecord m_record;
     ResultsFile m_results{m_record};
+    // In the order of creation; destroyed in reverse.
     std::unique_ptr<MenuWindow> m_menu;
+    std::unique_ptr<FinalTestWindow> m_finalTest;
+    std::unique_ptr<ResponseBenchWindow> m_bench;
+    std::unique_ptr<VfLevelDialog> m_vfLevel;
+    std::unique_ptr<LoopbackDialog> m_loopback;
+    std::unique_ptr<ResultDialog> m_result;
 };

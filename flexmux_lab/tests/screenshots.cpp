@@ -1,17 +1,28 @@
-// Captures what a student sees at the course's first steps, for the README and for a look
-// at every window's layout: title panel, registration panel, menu, help.
+// Captures what a student sees on the way through the course, for the README and for a look
+// at every window's layout: title panel, registration panel, menu, help, the bench with its
+// dialogs, a question of the final test and the result dialog's three views.
+#include "bench/loopbackdialog.h"
+#include "bench/responsebenchwindow.h"
+#include "bench/vfleveldialog.h"
+#include "finaltest/finaltestbank.h"
+#include "finaltest/finaltestwindow.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -66,5 +77,55 @@ int main(int argc, char* argv[]) {
     blocks.navigate(platform::resolvePath(data, QStringLiteral("\\HTML\\24.htm")));
     blocks.show();
     saveGrab(&blocks, folder, "flexmux_blocks.png");
+
+    // The final test, answered right throughout, and the result dialog's three views.
+    platform::Random::useFixedSeed(7);
+    menu.sectionButton(MenuWindow::Section::FinalTest)->show();
+    using platform::testing::ModalWatch;
+    ModalWatch result(QStringLiteral("ResultDialog"), [&](QWidget* dialog) {
+        saveGrab(dialog, folder, "flexmux_result.png");
+        QTest::mouseClick(control(dialog, "EffectButton3"), Qt::LeftButton);
+        saveGrab(dialog, folder, "flexmux_result_confirmation.png");
+        QTest::mouseClick(control(dialog, "EffectButton1"), Qt::LeftButton);
+        saveGrab(dialog, folder, "flexmux_result_written.png");
+        QTest::mouseClick(control(dialog, "EffectButton2"), Qt::LeftButton);
+    });
+    ModalWatch test(QStringLiteral("FinalTestWindow"), [&](QWidget* window) {
+        auto& run = static_cast<FinalTestWindow&>(*window);
+        for (int position = 1; position <= 15; ++position) {
+            const QString right =
+                FinalTestBank::entry(run.drawnQuestions()[size_t(position - 1)]).rightAnswer;
+            for (auto* radio : window->findChildren<QRadioButton*>()) {
+                if (radio->text() == right)
+                    radio->setChecked(true);
+            }
+            if (position == 1)
+                saveGrab(window, folder, "flexmux_question.png");
+            QTest::mouseClick(control(window, "AnswerButton"), Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(control(&menu, "EffectButton5"), Qt::LeftButton);
+    if (!test.ok() || !result.ok())
+        qFatal("%s", qPrintable(test.failure() + result.failure()));
+    // The bench at its designed size, at the first step and after a reading, with both of
+    // its dialogs; the pictures of the loopback schemes come from the program's folder.
+    platform::testing::WorkingFolder beside(data);
+    ResponseBenchWindow& bench = course.bench();
+    bench.setWindowState(Qt::WindowNoState);
+    bench.resize(801, 545);
+    bench.show();
+    saveGrab(&bench, folder, "flexmux_bench.png");
+    QTest::mouseClick(control(&bench, "LoopbackButton"), Qt::LeftButton);
+    QTest::mouseClick(control(&course.loopbackDialog(), "LocalLoopback"), Qt::LeftButton);
+    saveGrab(&course.loopbackDialog(), folder, "flexmux_loopback.png");
+    QTest::mouseClick(control(&course.loopbackDialog(), "ConfirmButton"), Qt::LeftButton);
+    QTest::keyClick(control(&bench, "ComboBox2"), Qt::Key_Down);
+    saveGrab(&course.vfLevelDialog(), folder, "flexmux_vflevel.png");
+    QTest::mouseClick(control(&course.vfLevelDialog(), "Option4"), Qt::LeftButton);
+    control<QComboBox>(&bench, "ComboBox3")->setCurrentIndex(1);
+    QTest::keyClick(control(&bench, "ComboBox3"), Qt::Key_Down);
+    control<QComboBox>(&bench, "ComboBox1")->setCurrentIndex(3);
+    QTest::keyClick(control(&bench, "ComboBox1"), Qt::Key_Down);
+    saveGrab(&bench, folder, "flexmux_bench_reading.png");
     return 0;
 }

@@ -338,8 +338,11 @@ void TestMenuWindow::missingMarkReportsAndStops() {
 
 void TestMenuWindow::sectionButtonsAskForTheirSection() {
     WorkingFolder folder;
-    Course course;
-    MenuWindow& menu = course.menu();
+    // The menu alone: in the course, the bench and the final test would open modally.
+    StudentRecord record;
+    ResultsFile results(record);
+    MenuWindow menu(record, results);
+    menu.show();
     registerWith(menu, QString(), QString(), QString());
     for (int i = 0; i < 4; ++i)
         menu.completeSection(Section(i));

@@ -13,8 +13,8 @@ namespace platform::testing {
 void missingControl(QWidget* window, const char* name, const std::source_location& where);
 
 // The control of `window` named `name`, of type T. A missing one fails the running test and
-// yields a hidden stand-in, a child of `window`, so that the test's remaining steps act on
-// nothing and the program's other tests still run.
+// yields a stand-in (hidden, for a widget), a child of `window`, so that the test's remaining steps
+// act on nothing and the program's other tests still run.
 template <class T = QWidget>
 T* control(QWidget* window, const char* name,
            const std::source_location& where = std::source_location::current()) {
@@ -26,7 +26,8 @@ T* control(QWidget* window, const char* name,
         standIn = new T(window);
     else
         standIn = new T(QString(), window); // picture buttons take their words first
-    standIn->hide();
+    if constexpr (std::is_base_of_v<QWidget, T>)
+        standIn->hide();
     return standIn;
 }
 

@@ -1,0 +1,68 @@
+#include "bench/vfleveldialog.h"
+
+#include "bench/responsebenchwindow.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+using platform::guarded;
+
+namespace {
+
+const std::array<const char*, 4> Options{
+    "+4,3 дБ на прием и -13 дБ на передачу",
+    "0 дБ на прием и 0 дБ на передачу",
+    "0 дБ на прием и -6 дБ на передачу",
+    "-13 дБ на прием и +4,3 дБ на передачу",
+};
+constexpr size_t RightOption = 3;
+
+} // namespace
+
+VfLevelDialog::VfLevelDialog(ResponseBenchWindow& bench, QWidget* parent)
+    : QDialog(parent)
+    , m_bench(bench) {
+    setObjectName(QStringLiteral("VfLevelDialog"));
+    setWindowTitle(QStringLiteral("Конфигурация ТЧ"));
+    // The 334 x 212 window, less its frame.
+    setFixedSize(326, 178);
+
+    auto* group = new QGroupBox(QStringLiteral("Уровни"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    group->setFont(font);
+    group->setGeometry(12, 10, 302, 156);
+
+    for (size_t i = 0; i < Options.size(); ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(Options[i]), group);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        option->setGeometry(16, 28 + 30 * int(i), 278, 24);
+        m_options[i] = option;
+        connect(option, &QRadioButton::toggled, this, guarded([this, i](bool on) {
+                    if (on)
+                        choose(i);
+                }));
+    }
+
+    move(200, 200);
+}
+
+void VfLevelDialog::openFromBench() {
+    platform::showOver(this, &m_bench);
+}
+
+void VfLevelDialog::choose(size_t option) {
+    if (option != RightOption) {
+        platform::showMessage(QStringLiteral("Уровень выбран не верно"));
+        return;
+    }
+    close();
+    m_bench.showPath();
+    m_bench.setInstruction(QStringLiteral("4. Выберете уровень сигнала \"-13 дБ\""));
+    m_bench.showMark(2);
+}
