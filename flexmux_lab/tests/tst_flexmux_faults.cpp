@@ -1,7 +1,10 @@
+#include "finaltest/finaltestwindow.h"
+#include "finaltestdriver.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/testing/files.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/offline.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -153,6 +156,100 @@ QByteArray workingState(const QString& folder) {
     return fileBytes(info.filePath());
 }
 
+// A fault between registration and confirmation, or left in the folder from before: what
+// the student sees on pressing yes, and what the folder holds afterwards.
+struct ConfirmationFault {
+    const char* name;
+    std::function<void(const QString& folder)> before;  // before the course starts
+    std::function<void(const QString& folder)> between; // after the registration
+    QString surname;
+    QString message;    // the error box's or the dialog's text; empty for none
+    bool written;       // the dialog went on to its written view
+    QByteArray working; // "Test.txt" afterwards, as workingState() tells it; empty: not read
+    QByteArray final;   // "Test.exe" afterwards
+    bool needsNonRoot = false;
+};
+
+const QByteArray Registered = "\xCB\xE8\r\n\xDF\r\n1\r\n";
+// Lines 4 to 11 after one run of 15 right answers and no sheet checked.
+const QByteArray Counters = "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n15\r\n";
+const QString BothKept =
+    QStringLiteral("Результаты записаны в файл Test.txt: файл Test.exe уже есть и оставлен без "
+                   "изменений. Сдайте преподавателю оба файла до новой регистрации.");
+const QString NotRenamed =
+    QStringLiteral("Результаты записаны в файл Test.txt, но переименовать его в Test.exe не "
+                   "удалось. Сдайте преподавателю Test.txt до новой регистрации.");
+
+const QList<ConfirmationFault>& confirmationFaults() {
+    static const QString longName(10000, QChar(u'Щ'));
+    static const QList<ConfirmationFault> faults = {
+        {"no fault",
+         nullptr,
+         nullptr,
+         QStringLiteral("Ли"),
+         {},
+         true,
+         "<missing>",
+         Registered + Counters},
+        {"Test.txt removed", nullptr, [](const QString& f) { QFile::remove(f + "/Test.txt"); },
+         QStringLiteral("Ли"), QStringLiteral("File not found"), false, "<missing>", "<missing>"},
+        {"Test.txt a folder", nullptr,
+         [](const QString& f) {
+             QFile::remove(f + "/Test.txt");
+             QDir(f).mkdir("Test.txt");
+         },
+         QStringLiteral("Ли"), QStringLiteral("File access denied"), false, "<folder>",
+         "<missing>"},
+        {"Test.txt a dangling link", nullptr,
+         [](const QString& f) {
+             QFile::remove(f + "/Test.txt");
+             QFile::link(f + "/gone.txt", f + "/Test.txt");
+         },
+         QStringLiteral("Ли"), QStringLiteral("File not found"), false, "<missing>", "<missing>"},
+        {"earlier Test.exe", [](const QString& f) { writeFile(f + "/Test.exe", EarlierResults); },
+         nullptr, QStringLiteral("Ли"), BothKept, true, Registered + Counters, EarlierResults},
+        {"Test.exe a folder", [](const QString& f) { QDir(f).mkdir("Test.exe"); }, nullptr,
+         QStringLiteral("Ли"), BothKept, true, Registered + Counters, "<missing>"},
+        {"earlier Test.exe read-only",
+         [](const QString& f) {
+             writeFile(f + "/Test.exe", EarlierResults);
+             QFile::setPermissions(f + "/Test.exe", QFile::ReadOwner);
+         },
+         nullptr, QStringLiteral("Ли"), BothKept, true, Registered + Counters, EarlierResults},
+        {"disk full at the close",
+         nullptr,
+         [](const QString& f) {
+             QFile::remove(f + "/Test.txt");
+             QFile::link("/dev/full", f + "/Test.txt");
+         },
+         QStringLiteral("Ли"),
+         QString::fromLocal8Bit(strerror(ENOSPC)),
+         false,
+         {},
+         "<missing>"},
+        {"names outside Windows-1251",
+         nullptr,
+         nullptr,
+         QStringLiteral("李 Łódź 😀"),
+         {},
+         true,
+         "<missing>",
+         "? ??d? ?\r\n\xDF\r\n1\r\n" + Counters},
+        {"names of 10,000 characters",
+         nullptr,
+         nullptr,
+         longName,
+         {},
+         true,
+         "<missing>",
+         QByteArray(40, '\xD9') + "\r\n\xDF\r\n1\r\n" + Counters},
+        {"working folder read-only", nullptr,
+         [](const QString& f) { QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner); },
+         QStringLiteral("Ли"), NotRenamed, true, Registered + Counters, "<missing>", true},
+    };
+    return faults;
+}
+
 // How a data file is spoiled.
 enum class Spoil { Removed, Folder, Empty, Text, Truncated, Huge };
 
@@ -264,6 +361,8 @@ private Q_SLOTS:
 
     void registrationFaults_data();
     void registrationFaults();
+    void confirmationFaults_data();
+    void confirmationFaults();
     void missingData_data();
     void missingData();
     void pagesStayLocal();
@@ -309,6 +408,67 @@ void TestFlexmuxFaults::registrationFaults() {
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.exe"))), earlierFinal);
+}
+
+void TestFlexmuxFaults::confirmationFaults_data() {
+    QTest::addColumn<int>("index");
+    const auto& faults = ::confirmationFaults();
+    for (int i = 0; i < faults.size(); ++i)
+        QTest::newRow(faults[i].name) << i;
+}
+
+void TestFlexmuxFaults::confirmationFaults() {
+    QFETCH(int, index);
+    const ConfirmationFault& fault = ::confirmationFaults()[index];
+    if (fault.needsNonRoot && runsAsRoot())
+        QSKIP("runs as root, whom permissions do not stop");
+    platform::testing::WorkingFolder folder;
+    folder.copyIn(QCoreApplication::applicationDirPath() + QStringLiteral("/../Рисунки"),
+                  QStringLiteral("Рисунки"));
+    if (fault.before)
+        fault.before(folder.path());
+
+    MessageRecorder messages;
+    {
+        Course course;
+        MenuWindow& menu = course.menu();
+        registerWith(menu, fault.surname, QStringLiteral("Я"), QStringLiteral("1"));
+        QCOMPARE(messages.texts(), QStringList());
+        for (Section done : {Section::Introduction, Section::Theory, Section::Bench, Section::Task})
+            QVERIFY(menu.completeSection(done));
+        if (fault.between)
+            fault.between(folder.path());
+
+        bool written = false;
+        bool leftToMenu = false;
+        platform::testing::ModalWatch result(QStringLiteral("ResultDialog"), [&](QWidget* dialog) {
+            click(dialog, "EffectButton3");
+            click(dialog, "EffectButton1");
+            written = !control(dialog, "EffectButton1")->isVisible();
+            if (!written)
+                click(dialog, "EffectButton4"); // no: back to the results
+            leftToMenu = control(dialog, "EffectButton2")->isVisible();
+            click(dialog, "EffectButton2");
+        });
+        platform::testing::ModalWatch test(QStringLiteral("FinalTestWindow"), [](QWidget* window) {
+            for (int position = 1; position <= RunLength; ++position)
+                finaltest::play(window, finaltest::Move::Right);
+        });
+        click(&menu, "EffectButton5");
+        QVERIFY2(test.ok(), qPrintable(test.failure()));
+        QVERIFY2(result.ok(), qPrintable(result.failure()));
+        QCOMPARE(written, fault.written);
+        QVERIFY(leftToMenu);
+        QCOMPARE(messages.texts(),
+                 fault.message.isEmpty() ? QStringList() : QStringList{fault.message});
+        QVERIFY(!course.finalTest().isVisible());
+        QVERIFY(menuGoesOn(menu));
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!fault.working.isEmpty())
+        QCOMPARE(workingState(folder.path()), fault.working);
+    const QFileInfo final(folder.path(QStringLiteral("Test.exe")));
+    QCOMPARE(final.isDir() ? QByteArray("<missing>") : fileBytes(final.filePath()), fault.final);
 }
 
 void TestFlexmuxFaults::missingData_data() {
