@@ -122,6 +122,8 @@ QString ResultsWatch::check() {
         if (!wasWorking || !final->startsWith(*wasWorking))
             return QStringLiteral("\"Test.exe\" %1 does not continue \"Test.txt\" %2")
                 .arg(shownBytes(final), shownBytes(wasWorking));
+        if (working != final)
+            ++m_confirmations; // else counted when "Test.txt" was completed
     }
     if (working == wasWorking)
         return {};
@@ -147,6 +149,7 @@ QString ResultsWatch::check() {
         !working->startsWith(*wasWorking))
         return QStringLiteral("\"Test.txt\" became %1 from %2")
             .arg(shownBytes(working), shownBytes(wasWorking));
+    ++m_confirmations;
     if (m_record) {
         StudentRecord& r = const_cast<StudentRecord&>(*m_record);
         const auto counters = ResultsFile::counterLines(r);

@@ -22,6 +22,9 @@ public:
     // What is broken since the last look, in words; empty when every rule holds.
     QString check();
 
+    // Confirmations seen: "Test.txt" completed, renamed or not.
+    int confirmations() const { return m_confirmations; }
+
     // The files as last seen.
     std::optional<QByteArray> working() const { return m_working; }
     std::optional<QByteArray> final() const { return m_final; }
@@ -35,6 +38,7 @@ private:
     std::optional<QByteArray> m_working;
     std::optional<QByteArray> m_final;
     std::array<int, 7> m_counters{};
+    int m_confirmations = 0;
 };
 
 // The lines of a results file, each without its CR LF; nullopt for a file that is not a list

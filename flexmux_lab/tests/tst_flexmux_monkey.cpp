@@ -101,7 +101,9 @@ void TestFlexmuxMonkey::monkey() {
         messages.clear();
     };
     run.main = [&]() -> QWidget* { return &course->menu(); };
-    run.ending = {QStringLiteral("EffectButton7")};
+    // Fifteen answers take a while; leaving the test midway is the student's right, seldom.
+    run.modalBudget = 600;
+    run.rare = {QStringLiteral("EffectButton7"), QStringLiteral("FinalTestWindow/MenuButton")};
     run.check = [&]() -> QString {
         if (!unexpected.isEmpty())
             return QStringLiteral("unexpected error box: ") + unexpected.join(QStringLiteral("; "));
@@ -111,6 +113,7 @@ void TestFlexmuxMonkey::monkey() {
     platform::Random::useFixedSeed(std::nullopt);
     qInfo("%d events in %d runs of the course, %.1f s, %.0f events per second", result.events,
           result.runs, result.seconds, result.eventsPerSecond());
+    qInfo("results confirmed %d times", results.confirmations());
     QStringList seen;
     for (auto it = result.windowsSeen.begin(); it != result.windowsSeen.end(); ++it)
         seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());

@@ -172,6 +172,10 @@ Monkey::~Monkey() {
 
 bool Monkey::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show) {
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isModal())
+            ++m_modalShows;
+    }
     if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) {
         if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
             if (!m_blocked.contains(w))
@@ -182,10 +186,10 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void Monkey::setEnding(QWidget* main, const QStringList& controls, double share) {
+void Monkey::setRare(QWidget* main, const QStringList& controls, double share) {
     m_main = main;
-    m_ending = controls;
-    m_endingShare = share;
+    m_rare = controls;
+    m_rareShare = share;
 }
 
 int Monkey::below(int n) {
@@ -232,8 +236,9 @@ QWidget* Monkey::targetWindow() {
 
 QString Monkey::step() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != m_modal) {
+    if (modal != m_modal || m_modalShows != m_modalShowsSeen) {
         m_modal = modal;
+        m_modalShowsSeen = m_modalShows;
         m_modalEvents = 0;
         m_closeTries = 0;
     }
@@ -305,10 +310,40 @@ void Monkey::clickAt(QWidget* top, QPoint point, bool twice) {
         top->windowType() != Qt::Popup)
         top->activateWindow();
     const Qt::MouseButton button = chance(0.05) ? Qt::RightButton : Qt::LeftButton;
-    if (twice)
-        QTest::mouseDClick(window, button, Qt::NoModifier, point);
-    else
-        QTest::mouseClick(window, button, Qt::NoModifier, point);
+    const int shows = m_modalShows;
+    QPointer<QWindow> guard(window);
+    const QPointF local(point);
+    auto send = [&](QEvent::Type type) {
+        if (!guard)
+            return;
+        const Qt::MouseButtons state = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        qt_handleMouseEvent(guard, local, guard->mapToGlobal(local), state, button, type,
+                            Qt::NoModifier, int(++m_mouseTime));
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    // The second click of a double click lands on whatever the first one opened; when that
+    // was a modal window that has come and gone meanwhile, it went there.
+    if (twice && shows == m_modalShows) {
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+    }
+    // Far apart from the next click, which is no double click then.
+    m_mouseTime += 10000;
+}
+
+void Monkey::clickOutside(QWidget* popup) {
+    QWindow* window = popup->windowHandle();
+    if (!window)
+        return;
+    QPointer<QWindow> guard(window);
+    const QPointF local(-5, -5);
+    qt_handleMouseEvent(window, local, window->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, int(++m_mouseTime));
+    if (guard)
+        qt_handleMouseEvent(guard, local, guard->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, int(++m_mouseTime));
+    m_mouseTime += 10000;
 }
 
 QString Monkey::click(QWidget* top, bool twice) {
@@ -321,7 +356,9 @@ QString Monkey::click(QWidget* top, bool twice) {
             weighted << w << w << w << w;
     }
     QWidget* target = weighted.isEmpty() ? top : pick(weighted);
-    if (m_ending.contains(target->objectName()) && !chance(m_endingShare))
+    const bool rare = m_rare.contains(target->objectName()) ||
+                      m_rare.contains(windowName(top) + QLatin1Char('/') + target->objectName());
+    if (rare && !chance(m_rareShare))
         target = pick(weighted);
     QRect area = target->rect();
     QWidget* within = target;
@@ -370,9 +407,12 @@ QString Monkey::hover(QWidget* top) {
     const QString what =
         QStringLiteral("pointer over %1 in %2").arg(nameOf(target), windowName(top));
     log().add(what);
-    if (QWindow* window = top->windowHandle())
-        QTest::mouseMove(window, QPoint(qBound(0, point.x(), window->width() - 1),
-                                        qBound(0, point.y(), window->height() - 1)));
+    if (QWindow* window = top->windowHandle()) {
+        const QPointF local(qBound(0, point.x(), window->width() - 1),
+                            qBound(0, point.y(), window->height() - 1));
+        qt_handleMouseEvent(window, local, window->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                            QEvent::MouseMove, Qt::NoModifier, int(++m_mouseTime));
+    }
     return what;
 }
 
@@ -439,11 +479,15 @@ void Monkey::sendText(QWidget* top, const QString& text) {
         QCoreApplication::sendEvent(focus, &commit);
         return;
     }
+    // Not an editor: a student leans on the keyboard for a while, not for pages.
+    const QString keys = text.left(64);
     QPointer<QWidget> window(top);
-    for (qsizetype i = 0; i < text.size() && window; ++i) {
-        QString one(text[i]);
-        if (text[i].isHighSurrogate() && i + 1 < text.size())
-            one += text[++i];
+    const int shows = m_modalShows;
+    // Keys after one that opened a modal window went to that window, however it ended.
+    for (qsizetype i = 0; i < keys.size() && window && shows == m_modalShows; ++i) {
+        QString one(keys[i]);
+        if (keys[i].isHighSurrogate() && i + 1 < keys.size())
+            one += keys[++i];
         const QChar upper = one[0].toUpper();
         const int key = upper.unicode() < 0x80 && upper.isLetterOrNumber() ? upper.unicode()
                         : one == QLatin1String(" ")                        ? int(Qt::Key_Space)
@@ -555,7 +599,7 @@ QString Monkey::key(QWidget* top) {
     sendKey(top, k.key, k.modifiers, text);
     // Alt+F4 is the window system's: it asks the active window to close.
     if (k.key == Qt::Key_F4 && window && window->isVisible() && window->windowHandle() &&
-        (window != m_main || chance(m_endingShare)))
+        ((window != m_main && !window->isModal()) || chance(m_rareShare)))
         window->windowHandle()->close();
     return what;
 }
@@ -577,7 +621,8 @@ QString Monkey::pickInList(QWidget* top) {
         if (QApplication::activePopupWidget()) // the click opened the list
             return what;
         QPointer<QWidget> window(top);
-        for (int i = 0, n = 1 + below(4); i < n && window; ++i)
+        const int shows = m_modalShows;
+        for (int i = 0, n = 1 + below(4); i < n && window && shows == m_modalShows; ++i)
             sendKey(window, chance(0.6) ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
         return what;
     }
@@ -598,8 +643,7 @@ QString Monkey::inPopup(QWidget* popup) {
                 const QString what = QStringLiteral("click beside popup %1").arg(nameOf(popup));
                 log().add(what);
                 // Outside the popup: it goes, the click is taken by the popup's closing.
-                QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                                  QPoint(-5, -5));
+                clickOutside(popup);
                 return what;
             }
         }
@@ -616,8 +660,7 @@ QString Monkey::inPopup(QWidget* popup) {
                     .arg(action->text(),
                          action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
             log().add(what);
-            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                              menu->actionGeometry(action).center());
+            clickAt(popup, menu->actionGeometry(action).center(), false);
             return what;
         }
     }
@@ -625,7 +668,8 @@ QString Monkey::inPopup(QWidget* popup) {
 }
 
 QString Monkey::closeWindow(QWidget* top) {
-    if (top == m_main && !chance(m_endingShare))
+    // The main window's close ends the program, a modal one's leaves its work half done.
+    if ((top == m_main || top->isModal()) && !chance(m_rareShare))
         return click(top, false);
     const QString what = QStringLiteral("close box of %1").arg(windowName(top));
     log().add(what);
@@ -818,7 +862,7 @@ MonkeyRun::Result MonkeyRun::run() {
         start();
         ++result.runs;
         QWidget* m = main();
-        monkey.setEnding(m, ending, endingShare);
+        monkey.setRare(m, rare, rareShare);
         CloseWatch closeWatch(m);
         QTimer tick;
         tick.setInterval(0);
@@ -855,7 +899,8 @@ MonkeyRun::Result MonkeyRun::run() {
                 }
                 return;
             }
-            l.event = result.events + 1;
+            // Counted before it runs: the steps inside a window it opens come after it.
+            l.event = ++result.events;
             inProgress << onTop;
             try {
                 monkey.step();
@@ -865,7 +910,6 @@ MonkeyRun::Result MonkeyRun::run() {
                 fail(QStringLiteral("exception escaped"));
             }
             inProgress.removeLast();
-            ++result.events;
             if (!monkey.stuckModal().isEmpty())
                 fail(QStringLiteral("modal window %1 does not close").arg(monkey.stuckModal()));
             if (result.failure.isEmpty() && !closeWatch.closed()) {

@@ -47,10 +47,11 @@ public:
     // Events per modal window before the monkey leaves it.
     void setModalBudget(int events) { m_modalBudget = events; }
 
-    // Controls (by object name) and the main window that end the program: a student uses
-    // them now and then, not as often as any other, so the run gets deep into the program.
-    // `share` is their part of what would otherwise fall on them.
-    void setEnding(QWidget* main, const QStringList& controls, double share);
+    // Controls that end the program or leave a window half done, by object name or as
+    // "Window/Control", and the close box of the main window: a student uses them now and
+    // then, not as often as any other, so the run gets deep into the program. `share` is
+    // their part of what would otherwise fall on them.
+    void setRare(QWidget* main, const QStringList& controls, double share);
 
     // Events per window the monkey aimed at, by window name.
     const QMap<QString, int>& windowsSeen() const { return m_seen; }
@@ -84,6 +85,7 @@ private:
     void sendKey(QWidget* top, int key, Qt::KeyboardModifiers modifiers, const QString& text = {});
     void sendText(QWidget* top, const QString& text);
     void clickAt(QWidget* top, QPoint point, bool twice);
+    void clickOutside(QWidget* popup);
 
     std::uint64_t m_seed;
     std::mt19937_64 m_random;
@@ -93,10 +95,15 @@ private:
     int m_modalEvents = 0;
     int m_modalBudget = 300;
     int m_closeTries = 0;
+    // Showings of modal windows so far, and as the last step found them.
+    int m_modalShows = 0;
+    int m_modalShowsSeen = 0;
+    // The time stamps of the pointer's events, which tell double clicks.
+    unsigned long m_mouseTime = 0;
     QString m_stuck;
     QPointer<QWidget> m_main;
-    QStringList m_ending;
-    double m_endingShare = 1;
+    QStringList m_rare;
+    double m_rareShare = 1;
     QMap<QString, int> m_seen;
 };
 
@@ -115,9 +122,9 @@ struct MonkeyRun {
     std::function<QString()> check;
     // Events per modal window before the monkey leaves it.
     int modalBudget = 300;
-    // Controls that end the program, and their share of the events (see Monkey::setEnding).
-    QStringList ending;
-    double endingShare = 0.1;
+    // Controls used seldom, and their share of the events (see Monkey::setRare).
+    QStringList rare;
+    double rareShare = 0.1;
     // The watchdog's patience with one event.
     int stallSeconds = 60;
 

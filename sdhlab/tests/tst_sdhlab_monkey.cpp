@@ -113,7 +113,7 @@ void TestSdhlabMonkey::monkey() {
         messages.clear();
     };
     run.main = [&]() -> QWidget* { return &lab->menu(); };
-    run.ending = {QStringLiteral("ExitButton")};
+    run.rare = {QStringLiteral("ExitButton")};
     run.check = [&]() -> QString {
         if (!errors.isEmpty())
             return QStringLiteral("error box: ") + errors.join(QStringLiteral("; "));
