@@ -7,8 +7,10 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
+#include "sheets/sectionsheet.h"
 #include "shell/menuwindow.h"
 #include "shell/resultdialog.h"
+#include "task/taskwindow.h"
 
 #include <QCoreApplication>
 
@@ -19,12 +21,17 @@ Course::Course() {
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
     m_finalTest = std::make_unique<FinalTestWindow>(m_record);
     m_bench = std::make_unique<ResponseBenchWindow>();
+    m_task = std::make_unique<TaskWindow>();
     m_vfLevel = std::make_unique<VfLevelDialog>(*m_bench);
     m_loopback = std::make_unique<LoopbackDialog>(*m_bench);
     m_result = std::make_unique<ResultDialog>(m_record, m_results);
+    for (int n = 1; n <= 3; ++n)
+        m_sheets[size_t(n - 1)] = std::make_unique<SectionSheet>(n, m_record);
 
     wireBench();
+    wireTask();
     wireFinalTest();
+    wireSheets();
 
     // The program ends with its main window, whatever other window is still open.
     platform::endProgramWhen(m_menu.get(), &MenuWindow::closed);
@@ -50,6 +57,20 @@ void Course::wireBench() {
                          m_menu->showMenu();
                          m_menu->completeSection(MenuWindow::Section::Bench);
                      }));
+}
+
+void Course::wireTask() {
+    onSectionRequested(MenuWindow::Section::Task, [this] { m_task->showTask(); });
+    QObject::connect(m_task.get(), &TaskWindow::left, m_menu.get(), platform::guarded([this] {
+                         m_menu->showMenu();
+                         m_menu->completeSection(MenuWindow::Section::Task);
+                     }));
+}
+
+void Course::wireSheets() {
+    for (auto& sheet : m_sheets)
+        QObject::connect(sheet.get(), &SectionSheet::backToTheory, sheet.get(),
+                         platform::guarded([s = sheet.get()] { s->closeSheet(); }));
 }
 
 void Course::wireFinalTest() {

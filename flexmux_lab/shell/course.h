@@ -4,6 +4,7 @@
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,8 @@ class FinalTestWindow;
 class LoopbackDialog;
 class ResponseBenchWindow;
 class ResultDialog;
+class SectionSheet;
+class TaskWindow;
 class VfLevelDialog;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
@@ -27,9 +30,12 @@ public:
     MenuWindow& menu() { return *m_menu; }
     FinalTestWindow& finalTest() { return *m_finalTest; }
     ResponseBenchWindow& bench() { return *m_bench; }
+    TaskWindow& task() { return *m_task; }
     VfLevelDialog& vfLevelDialog() { return *m_vfLevel; }
     LoopbackDialog& loopbackDialog() { return *m_loopback; }
     ResultDialog& resultDialog() { return *m_result; }
+    // Self-check sheet 1, 2 or 3.
+    SectionSheet& sheet(int number) { return *m_sheets.at(size_t(number - 1)); }
 
     // Runs `open` whenever the menu asks for `section`. Each such handler is guarded on its
     // own: an error it raises is shown in the error box and never travels back through the
@@ -38,7 +44,9 @@ public:
 
 private:
     void wireBench();
+    void wireTask();
     void wireFinalTest();
+    void wireSheets();
 
     StudentRecord m_record;
     ResultsFile m_results{m_record};
@@ -46,7 +54,9 @@ private:
     std::unique_ptr<MenuWindow> m_menu;
     std::unique_ptr<FinalTestWindow> m_finalTest;
     std::unique_ptr<ResponseBenchWindow> m_bench;
+    std::unique_ptr<TaskWindow> m_task;
     std::unique_ptr<VfLevelDialog> m_vfLevel;
     std::unique_ptr<LoopbackDialog> m_loopback;
     std::unique_ptr<ResultDialog> m_result;
+    std::array<std::unique_ptr<SectionSheet>, 3> m_sheets;
 };

@@ -1,6 +1,6 @@
 // Captures what a student sees on the way through the course, for the README and for a look
 // at every window's layout: title panel, registration panel, menu, help, the bench with its
-// dialogs, a question of the final test and the result dialog's three views.
+// dialogs, the task, a question of the final test and the result dialog's three views.
 #include "bench/loopbackdialog.h"
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
@@ -14,10 +14,13 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
+#include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "task/taskwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +60,18 @@ int main(int argc, char* argv[]) {
     saveGrab(&menu, folder, "flexmux_help.png");
     QTest::mouseClick(control(&menu, "EffectButton8"), Qt::LeftButton);
     saveGrab(&menu, folder, "flexmux_literature.png");
+
+    // The configuration task as it opens from the menu.
+    TaskWindow& task = course.task();
+    task.showTask();
+    saveGrab(&task, folder, "flexmux_task.png");
+    // Solved: the exit button beside the check button.
+    const auto& row = TaskModuleCounts[size_t(task.taskVariant() - 1)];
+    for (int i = 0; i < UnitCount; ++i)
+        control<QLineEdit>(&task, ("Edit" + QByteArray::number(i + 1)).constData())
+            ->setText(QString::number(row[size_t(i)]));
+    QTest::mouseClick(control(&task, "CheckButton"), Qt::LeftButton);
+    saveGrab(&task, folder, "flexmux_task_solved.png");
 
     // Study pages at the sizes the theory shows them: a page strip under its picture, and
     // the block description filling its panel.
@@ -127,5 +142,21 @@ int main(int argc, char* argv[]) {
     control<QComboBox>(&bench, "ComboBox1")->setCurrentIndex(3);
     QTest::keyClick(control(&bench, "ComboBox1"), Qt::Key_Down);
     saveGrab(&bench, folder, "flexmux_bench_reading.png");
+    // The self-check sheets, both pages, a few answers ticked, at a laptop's screen size.
+    for (int n = 1; n <= 3; ++n) {
+        SectionSheet& sheet = course.sheet(n);
+        sheet.show();
+        QCoreApplication::processEvents(); // sheet 1 maximises itself when it becomes active
+        for (const char* box : {"CheckBox16", "CheckBox20", "CheckBox1", "CheckBox8"})
+            control<QCheckBox>(&sheet, box)->setChecked(true);
+        sheet.formCreate();
+        sheet.setWindowState(Qt::WindowNoState);
+        sheet.resize(1024, 700);
+        const QByteArray name = "flexmux_sheet" + QByteArray::number(n);
+        saveGrab(&sheet, folder, (name + "_page1.png").constData());
+        control(&sheet, "Panel2")->raise();
+        saveGrab(&sheet, folder, (name + "_page2.png").constData());
+        sheet.hide();
+    }
     return 0;
 }

@@ -114,8 +114,7 @@ void TestFlexmuxRoad::startUp() {
     QVERIFY(menu().windowState() & Qt::WindowMaximized);
     QVERIFY(control(&menu(), "Panel1")->isVisible());
     // Every window of the course exists from the start, hidden but for the menu.
-    // Still to come in this list: TheoryWindow, TaskWindow, IntroWindow and the three
-    // section sheets.
+    // Still to come in this list: TheoryWindow and IntroWindow.
     QStringList hidden;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != &menu() && !window->objectName().isEmpty())
@@ -123,7 +122,8 @@ void TestFlexmuxRoad::startUp() {
     }
     hidden.sort();
     QCOMPARE(hidden, (QStringList{"FinalTestWindow", "LoopbackDialog", "ResponseBenchWindow",
-                                  "ResultDialog", "VfLevelDialog"}));
+                                  "ResultDialog", "SectionSheet1", "SectionSheet2", "SectionSheet3",
+                                  "TaskWindow", "VfLevelDialog"}));
 }
 
 void TestFlexmuxRoad::registration() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AdmissionWindow;
 class AppearanceWindow;
 class GuideWindow;
 class LabMenuWindow;
@@ -28,8 +29,12 @@ public:
     SubrackWindow& subrack() { return *m_subrack; }
     PayloadWindow& payload() { return *m_payload; }
     WrongConfigDialog& wrongConfig() { return *m_wrongConfig; }
+    AdmissionWindow& admission() { return *m_admission; }
 
 private:
+    void wireAdmission();
+    void wireEmulator();
+
     EmulatorConfig m_config; // shared by the emulator's windows, which it outlives
     // In the order of creation; destroyed in reverse.
     std::unique_ptr<LabMenuWindow> m_menu;
@@ -38,4 +43,5 @@ private:
     std::unique_ptr<PayloadWindow> m_payload;
     std::unique_ptr<WrongConfigDialog> m_wrongConfig;
     std::unique_ptr<AppearanceWindow> m_appearance;
+    std::unique_ptr<AdmissionWindow> m_admission;
 };

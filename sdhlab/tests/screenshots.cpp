@@ -1,10 +1,13 @@
 // Captures the lab's menu and its two viewers, for the README and for a look at every
 // window's layout: the menu at start, the menu with the gate open, the instructions, the
-// appearance photograph, the emulator's subrack and payload tables and the verdict box.
+// appearance photograph, the admission test's introduction, a question and its results, the
+// emulator's subrack and payload tables and the verdict box.
+#include "admission/admissionwindow.h"
 #include "emulator/payloadwindow.h"
 #include "emulator/subrackwindow.h"
 #include "emulator/wrongconfigdialog.h"
 #include "platform/messagerecorder.h"
+#include "platform/random.h"
 #include "platform/testing/windowshots.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
@@ -26,6 +29,14 @@ int main(int argc, char* argv[]) {
     const QString folder = platform::testing::shotsFolder(argc, argv);
     platform::MessageRecorder messages;
 
+    // Variant 1, whose last question has the longest choices.
+    for (std::uint32_t seed = 1;; ++seed) {
+        platform::Random::seed(seed);
+        if (platform::Random::between(1, 2) == 1) {
+            platform::Random::useFixedSeed(seed);
+            break;
+        }
+    }
     // Started in its own folder, as run.sh does, so the instructions page is found.
     Lab lab;
     LabMenuWindow& menu = lab.menu();
@@ -68,5 +79,35 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(control<QRadioButton>(&payload, "ElementButton25"), Qt::LeftButton);
     saveGrab(&payload, folder, "sdhlab_payload.png");
     payload.hide();
+
+    AdmissionWindow& admission = lab.admission();
+    QTest::mouseClick(control<QPushButton>(&menu, "AdmissionButton"), Qt::LeftButton);
+    saveGrab(&admission, folder, "sdhlab_admission.png");
+    QTest::mouseClick(control<QPushButton>(&admission, "StartButton"), Qt::LeftButton);
+    // Right answers up to the last question, whose second choice is picked.
+    const auto pick = [&](int choice) {
+        const QByteArray name = "RadioButton" + QByteArray::number(choice);
+        QTest::mouseClick(control<QRadioButton>(&admission, name.constData()), Qt::LeftButton);
+    };
+    const QList<int> keys{4, 2, 4, 3, 1, 2, 1, 2, 3};
+    for (int key : keys) {
+        pick(key);
+        QTest::mouseClick(control<QPushButton>(&admission, "AnswerButton"), Qt::LeftButton);
+    }
+    pick(2);
+    saveGrab(&admission, folder, "sdhlab_admission_question.png");
+    QTest::mouseClick(control<QPushButton>(&admission, "AnswerButton"), Qt::LeftButton);
+    saveGrab(&admission, folder, "sdhlab_admission_passed.png");
+
+    // A failed attempt, in a window of its own: the first choice every time.
+    AdmissionWindow failing;
+    failing.showAdmission();
+    QTest::mouseClick(control<QPushButton>(&failing, "StartButton"), Qt::LeftButton);
+    saveGrab(&failing, folder, "sdhlab_admission_first.png");
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(control<QRadioButton>(&failing, "RadioButton1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&failing, "AnswerButton"), Qt::LeftButton);
+    }
+    saveGrab(&failing, folder, "sdhlab_admission_failed.png");
     return 0;
 }

@@ -1,0 +1,107 @@
+// Time of each action of the configuration task, from the event to the end of the window's
+// repaint, against the 16 ms of one frame. Run in the program's folder (it loads the menu's
+// done picture on exit), on an X display or offscreen: cd build/flexmux_lab && ./task_actions
+#include "platform/messagerecorder.h"
+#include "platform/testing/windowshots.h"
+#include "platform/windows.h"
+#include "shell/course.h"
+#include "shell/menuwindow.h"
+#include "task/taskwindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+using platform::testing::control;
+
+namespace {
+
+// Runs `prepare` (not timed) and then `act` followed by a full repaint of `window`, `runs`
+// times; prints the median and the worst, and in how many runs `done` saw the action's effect
+// (a run whose action did nothing would measure nothing).
+void measure(const char* name, QWidget* window, const std::function<void()>& prepare,
+             const std::function<void()>& act, const std::function<bool()>& done, int runs = 100) {
+    std::vector<double> ms;
+    int effective = 0;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        QCoreApplication::processEvents();
+        window->repaint();
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        effective += done() ? 1 : 0;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-28s median %6.2f ms  worst %6.2f ms  (%d of %d took effect)\n", name,
+                ms[ms.size() / 2], ms.back(), effective, runs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    platform::MessageRecorder messages;
+    Course course;
+    MenuWindow& menu = course.menu();
+    TaskWindow& task = course.task();
+    task.showTask();
+    QTest::qWait(50);
+    auto* first = control<QLineEdit>(&task, "Edit1");
+    auto* second = control<QLineEdit>(&task, "Edit2");
+    QWidget* check = control(&task, "CheckButton");
+    QWidget* exit = control(&task, "ExitButton");
+    const auto solve = [&] {
+        const auto& row = TaskModuleCounts[size_t(task.taskVariant() - 1)];
+        for (int i = 0; i < UnitCount; ++i)
+            control<QLineEdit>(&task, ("Edit" + QByteArray::number(i + 1)).constData())
+                ->setText(QString::number(row[size_t(i)]));
+    };
+    const auto said = [&](const char* text) {
+        const bool right =
+            !messages.texts().isEmpty() && messages.texts().constLast() == QString::fromUtf8(text);
+        messages.clear();
+        return right;
+    };
+
+    measure(
+        "digit typed", &task, [&] { first->setText(QStringLiteral("1")); },
+        [&] { QTest::keyClick(first, Qt::Key_5); },
+        [&] { return first->text() == QStringLiteral("15"); });
+    measure(
+        "Enter to the next box", &task, [&] { first->setFocus(); },
+        [&] { QTest::keyClick(first, Qt::Key_Return); }, [&] { return second->hasFocus(); });
+    measure(
+        "check, wrong", &task, [&] { first->setText(QStringLiteral("99")); },
+        [&] { QTest::mouseClick(check, Qt::LeftButton); },
+        [&] { return said("Расчет не верен!"); });
+    measure(
+        "check, right", &task, solve, [&] { QTest::mouseClick(check, Qt::LeftButton); },
+        [&] { return said("Правильно") && exit->isVisible(); });
+    measure(
+        "back from the menu: set-up", &task,
+        [&] {
+            first->setText(QStringLiteral("7"));
+            platform::bringToFront(&menu);
+        },
+        [&] { task.showTask(); }, [&] { return first->text() == QStringLiteral("0"); });
+    measure(
+        "exit to the menu", &menu,
+        [&] {
+            task.showTask();
+            QCoreApplication::processEvents();
+            solve();
+            QTest::mouseClick(check, Qt::LeftButton);
+            messages.clear();
+        },
+        [&] { QTest::mouseClick(exit, Qt::LeftButton); },
+        [&] { return !task.isVisible() && messages.texts().isEmpty(); }, 30);
+    return 0;
+}
