@@ -6,6 +6,7 @@
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,6 +61,14 @@ private:
     bool m_scheme = false;
 };
 
+// The emulator's first window, which the emulator button shows.
+bool stationsWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("StationsWindow"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class TestSdhlabMonkey : public QObject {
@@ -104,7 +113,7 @@ void TestSdhlabMonkey::monkey() {
         gate.beginRun(&lab->menu());
         // Every other run, a student who knows the admission answers: chance passes it
         // too seldom to reach the emulator.
-        if (++runs % 2 == 0)
+        if (++runs % 2 == 0 && stationsWindow())
             lab->menu().enableEmulator();
     };
     run.stop = [&] {
