@@ -1,3 +1,4 @@
+#include "bench/loopbackdialog.h"
 #include "finaltest/finaltestwindow.h"
 #include "finaltestdriver.h"
 #include "platform/effectbutton.h"
@@ -12,6 +13,7 @@
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -306,38 +308,61 @@ void spoil(const QString& path, Spoil how) {
     }
 }
 
-// A file the course opens, how it is reached through the windows, and what the student sees
-// when it is spoiled: the error box naming it with the rest of the handler skipped, or the
-// viewer's error page.
+// A file the course opens, how the student makes the course open it, and whether the rest
+// of the handler went as it should when the file is spoiled: skipped after the error box
+// that names a picture, the viewer's error page for a page.
 struct DataFile {
     const char* file; // as the course names it
     bool program;     // beside the program, else in the working folder
     bool picture;     // a picture: the error box; else a page: the error page
-    std::function<void(Course&)> open;
-    std::function<bool(Course&)> openedAsBefore; // the rest of the handler, as the Part says
+    std::function<bool(Course&)> openAndCheck;
 };
 
+// Opens the loopback dialog over the bench and picks one scheme; true when the dialog then
+// offers its confirm button as `confirmShown` says.
+bool pickLoopback(Course& c, const char* option, bool confirmShown) {
+    bool asBefore = false;
+    platform::testing::ModalWatch bench(QStringLiteral("ResponseBenchWindow"), [&](QWidget* w) {
+        click(w, "LoopbackButton");
+        QWidget* dialog = &c.loopbackDialog();
+        click(dialog, option);
+        asBefore =
+            dialog->isVisible() && control(dialog, "ConfirmButton")->isVisible() == confirmShown;
+        dialog->close();
+        static_cast<QDialog*>(w)->reject();
+    });
+    click(&c.menu(), "EffectButton3");
+    return bench.ok() && asBefore;
+}
+
 const QList<DataFile>& dataFiles() {
-    auto completes = [](Section section) {
-        return [section](Course& c) { c.menu().completeSection(section); };
-    };
-    auto reveals = [](int button, bool shown) {
-        return [button, shown](Course& c) {
-            return c.menu().sectionButton(Section(button))->isVisible() == shown;
+    auto completes = [](Section section, int next, bool revealed) {
+        return [=](Course& c) {
+            c.menu().completeSection(section);
+            return next > 4 || c.menu().sectionButton(Section(next))->isVisible() == revealed;
         };
     };
+    auto toBench = [](Course& c) {
+        return c.menu().completeSection(Section::Introduction) &&
+               c.menu().completeSection(Section::Theory);
+    };
     static const QList<DataFile> files = {
-        {"\\Рисунки\\Button\\vv3.bmp", false, true, completes(Section::Introduction),
-         reveals(1, true)},
-        {"\\Рисунки\\Button\\z2.3.bmp", false, true, completes(Section::Theory), reveals(2, false)},
-        {"\\Рисунки\\Button\\z3.3.bmp", false, true, completes(Section::Bench), reveals(3, false)},
-        {"\\Рисунки\\Button\\z4.3.bmp", false, true, completes(Section::Task), reveals(4, false)},
-        {"\\Рисунки\\Button\\Z5.3.bmp", false, true, completes(Section::FinalTest), nullptr},
-        {"html\\lit.htm", true, false, [](Course& c) { click(&c.menu(), "EffectButton6"); },
+        {"\\Рисунки\\Button\\vv3.bmp", false, true, completes(Section::Introduction, 1, true)},
+        {"\\Рисунки\\Button\\z2.3.bmp", false, true, completes(Section::Theory, 2, false)},
+        {"\\Рисунки\\Button\\z3.3.bmp", false, true, completes(Section::Bench, 3, false)},
+        {"\\Рисунки\\Button\\z4.3.bmp", false, true, completes(Section::Task, 4, false)},
+        {"\\Рисунки\\Button\\Z5.3.bmp", false, true, completes(Section::FinalTest, 5, false)},
+        {"html\\lit.htm", true, false,
          [](Course& c) {
+             click(&c.menu(), "EffectButton6");
              return control<platform::PageView>(&c.menu(), "WebBrowser1")->showsErrorPage() &&
                     c.menu().windowTitle() == QStringLiteral("Помощь");
          }},
+        // The local loopback's scheme: without it, no confirm button.
+        {"\\Рисунки\\S1.jpg", false, true,
+         [=](Course& c) { return toBench(c) && pickLoopback(c, "LocalLoopback", false); }},
+        {"\\Рисунки\\S2.jpg", false, true,
+         [=](Course& c) { return toBench(c) && pickLoopback(c, "RemoteLoopback", false); }},
     };
     return files;
 }
@@ -498,7 +523,7 @@ void TestFlexmuxFaults::missingData() {
     MessageRecorder messages;
     Course course;
     registerWith(course.menu(), QStringLiteral("Ли"), QStringLiteral("Я"), QStringLiteral("1"));
-    file.open(course);
+    const bool asBefore = file.openAndCheck(course);
     if (file.picture) {
         QCOMPARE(messages.messages().size(), 1);
         QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
@@ -507,8 +532,7 @@ void TestFlexmuxFaults::missingData() {
     } else {
         QCOMPARE(messages.texts(), QStringList());
     }
-    if (file.openedAsBefore)
-        QVERIFY(file.openedAsBefore(course));
+    QVERIFY(asBefore);
     QVERIFY(menuGoesOn(course.menu()));
 }
 
