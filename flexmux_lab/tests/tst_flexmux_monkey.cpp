@@ -36,9 +36,11 @@ std::uint64_t seedWanted(std::uint64_t fallback) {
 // The error box's texts that the course may show on the way: the platform's file, picture
 // and number errors. Anything else is an error the course did not mean to raise.
 bool expectedError(const QString& text) {
-    static const QRegularExpression expected(QStringLiteral(
-        "^(File not found|File access denied|Disk full|.* is not a valid (integer|floating "
-        "point) value|Cannot load picture .*|.*\\.(bmp|jpg|BMP|JPG).*)$"));
+    static const QRegularExpression expected(
+        QStringLiteral(
+            "^(File not found|File access denied|Disk full|.* is not a valid (integer|floating "
+            "point) value|Cannot load picture .*|.*\\.(bmp|jpg|BMP|JPG).*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     return expected.match(text).hasMatch();
 }
 
