@@ -7,6 +7,7 @@
 #include "shell/labmenuwindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +51,9 @@ public:
             return QStringLiteral("the menu's gate went back");
         if (scheme && !emulator)
             return QStringLiteral("the scheme button is enabled before the emulator button");
+        const QString variant = m_menu->findChild<QLabel*>(QStringLiteral("VariantLabel"))->text();
+        if (variant != QLatin1String("1") && variant != QLatin1String("2"))
+            return QStringLiteral("the variant label holds \"%1\"").arg(variant);
         m_emulator = emulator;
         m_scheme = scheme;
         return {};
