@@ -1,6 +1,7 @@
 // Time of each action of the configuration task, from the event to the end of the window's
 // repaint, against the 16 ms of one frame. Run in the program's folder (it loads the menu's
 // done picture on exit), on an X display or offscreen: cd build/flexmux_lab && ./task_actions
+#include "actiontimer.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/windowshots.h"
 #include "platform/windows.h"
@@ -8,43 +9,11 @@
 #include "shell/menuwindow.h"
 #include "task/taskwindow.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-#include <vector>
 
 using platform::testing::control;
-
-namespace {
-
-// Runs `prepare` (not timed) and then `act` followed by a full repaint of `window`, `runs`
-// times; prints the median and the worst, and in how many runs `done` saw the action's effect
-// (a run whose action did nothing would measure nothing).
-void measure(const char* name, QWidget* window, const std::function<void()>& prepare,
-             const std::function<void()>& act, const std::function<bool()>& done, int runs = 100) {
-    std::vector<double> ms;
-    int effective = 0;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QCoreApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        act();
-        QCoreApplication::processEvents();
-        window->repaint();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-        effective += done() ? 1 : 0;
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-28s median %6.2f ms  worst %6.2f ms  (%d of %d took effect)\n", name,
-                ms[ms.size() / 2], ms.back(), effective, runs);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -29,9 +29,11 @@ endfunction()
 
 # Renders picture sources that are compiled into a program as resources and adds them to
 # `target` under the resource prefix `prefix`: "menu/background.png.svg" becomes
-# ":/prefix/background.png".
+# ":/prefix/background.png". A ".ppm" picture (raw pixels, for platform::StoredPicture) is
+# compiled in uncompressed, so the program reads it where it lies.
 function(lab_add_pictures target prefix)
     set(pngs)
+    set(raws)
     foreach(src IN LISTS ARGN)
         get_filename_component(name "${src}" NAME)
         string(REGEX REPLACE "\\.svg$" "" name "${name}")
@@ -40,10 +42,23 @@ function(lab_add_pictures target prefix)
             COMMAND svgrender "${CMAKE_CURRENT_SOURCE_DIR}/${src}" "${out}"
             DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${src}" svgrender
             COMMENT "Rendering ${prefix}/${name}" VERBATIM)
-        list(APPEND pngs "${out}")
+        if(name MATCHES "\\.ppm$")
+            list(APPEND raws "${out}")
+        else()
+            list(APPEND pngs "${out}")
+        endif()
     endforeach()
-    qt_add_resources(${target} "${target}_${prefix}_pictures"
-        PREFIX "/${prefix}"
-        BASE "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}"
-        FILES ${pngs})
+    if(pngs)
+        qt_add_resources(${target} "${target}_${prefix}_pictures"
+            PREFIX "/${prefix}"
+            BASE "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}"
+            FILES ${pngs})
+    endif()
+    if(raws)
+        qt_add_resources(${target} "${target}_${prefix}_raw_pictures"
+            PREFIX "/${prefix}"
+            BASE "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}"
+            OPTIONS -no-compress
+            FILES ${raws})
+    endif()
 endfunction()

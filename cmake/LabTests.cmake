@@ -34,7 +34,8 @@ function(lab_add_test name)
     if(T_ACTIVATION)
         add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh" $<TARGET_FILE:${name}>
                  WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
+        # Alone: on a loaded machine the window manager hands the focus on late.
         set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "${LAB_WM_TEST_ENV}" TIMEOUT 300
-                             LABELS wm)
+                             LABELS wm RUN_SERIAL TRUE)
     endif()
 endfunction()

@@ -1,5 +1,7 @@
 #include "platform/windows.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -57,6 +59,16 @@ void bringToFront(QWidget* window) {
 void centreOnDesktop(QWidget* window) {
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
         window->move(desktop->availableGeometry().center() - window->rect().center());
+}
+
+void openModal(QDialog* dialog) {
+    QWidget* over = QApplication::activeWindow();
+    if (over && over != dialog && over->isVisible()) {
+        dialog->winId();
+        over->winId();
+        dialog->windowHandle()->setTransientParent(over->windowHandle());
+    }
+    dialog->exec();
 }
 
 void showOver(QWidget* window, QWidget* modal) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QObject>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -23,6 +24,11 @@ void centreOnDesktop(QWidget* window);
 // it) and goes when that owner says. With `modal` null it is shown as any other window.
 // When the modal window hides, the window stays where it is, on its own again.
 void showOver(QWidget* window, QWidget* modal);
+
+// Runs `dialog` modally over the window that is active now, and returns when it has closed.
+// The dialog is tied to that window for the window system, so it stays in front of it
+// whatever else is raised, as a modal window opened from another one must.
+void openModal(QDialog* dialog);
 
 // The program ends when its main window says it closed, whatever other window is still
 // open; after the closing handler has returned.

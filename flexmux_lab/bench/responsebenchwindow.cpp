@@ -8,6 +8,7 @@
 #include "platform/glowlabel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,9 +46,11 @@ GlowLabel* heading(const QString& text, const QRect& place, QWidget* parent) {
     return label;
 }
 
-QLabel* picture(const char* name, const QRect& place, const QString& words, QWidget* parent) {
+QLabel* picture(const char* name, const char* resource, const QRect& place, const QString& words,
+                QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    label->setPixmap(QPixmap(QLatin1String(resource)));
     label->setGeometry(place);
     label->setAccessibleName(words);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -81,7 +84,28 @@ ResponseBenchWindow::ResponseBenchWindow(QWidget* parent)
     palette.setColor(QPalette::Window, BenchBlue);
     setPalette(palette);
     setAutoFillBackground(true);
+    setMinimumSize(801, 545);
+    // Creation set-up; the states of the controls follow when they are made.
+    setWindowState(Qt::WindowMaximized);
+}
 
+void ResponseBenchWindow::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+    // A dialog left open on the last visit would be blocked by this one: keep it usable.
+    if (visible) {
+        for (QWidget* dialog :
+             {static_cast<QWidget*>(m_loopbackDialog), static_cast<QWidget*>(m_vfLevelDialog)}) {
+            if (dialog && dialog->isVisible())
+                platform::showOver(dialog, this);
+        }
+    }
+}
+
+void ResponseBenchWindow::ensureBuilt() {
+    if (m_instruction)
+        return;
     // The designed 801 x 545 bench, kept whole and centred in the maximised window.
     auto* stage = new QWidget(this);
     stage->setObjectName(QStringLiteral("stage"));
@@ -89,10 +113,8 @@ ResponseBenchWindow::ResponseBenchWindow(QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(stage, 0, 0, Qt::AlignCenter);
-    setMinimumSize(801, 545);
 
-    auto* background = picture("Background", {0, 0, 801, 545}, QString(), stage);
-    m_pictures[0] = {background, ":/bench/background.png"};
+    picture("Background", ":/bench/background.png", {0, 0, 801, 545}, QString(), stage);
 
     m_instruction = new GlowLabel(QString(), stage, QColor(0xff, 0x90, 0x10));
     m_instruction->setObjectName(QStringLiteral("Instruction"));
@@ -113,8 +135,7 @@ ResponseBenchWindow::ResponseBenchWindow(QWidget* parent)
     m_exit->setGeometry(699, 504, 89, 33);
     connect(m_exit, &EffectButton::clicked, this, guarded([this] { leave(); }));
 
-    // Creation set-up.
-    setWindowState(Qt::WindowMaximized);
+    // The states the creation set-up gives the controls.
     m_exit->hide();
     m_meterReadout->setText(QStringLiteral("0 дБ"));
     setInstruction(QStringLiteral("1. Установите шлейф"));
@@ -171,33 +192,27 @@ void ResponseBenchWindow::buildSettings(QWidget* stage) {
 
 void ResponseBenchWindow::buildInstruments(QWidget* stage) {
     heading(QStringLiteral("Маком-МХ"), {300, 46, 300, 24}, stage);
-    m_pictures[1] = {picture("Multiplexer", {300, 72, 488, 116},
-                             QStringLiteral("Передняя панель мультиплексора"), stage),
-                     ":/bench/multiplexer.png"};
+    picture("Multiplexer", ":/bench/multiplexer.png", {300, 72, 488, 116},
+            QStringLiteral("Передняя панель мультиплексора"), stage);
 
     heading(QStringLiteral("Генератор частоты"), {472, 202, 316, 22}, stage);
-    m_pictures[2] = {
-        picture("Generator", {472, 226, 316, 116}, QStringLiteral("Генератор частоты"), stage),
-        ":/bench/generator.png"};
+    picture("Generator", ":/bench/generator.png", {472, 226, 316, 116},
+            QStringLiteral("Генератор частоты"), stage);
     m_generatorReadout = readout("Label10", QString(), arial(21, true), {572, 242, 156, 42}, stage);
 
     heading(QStringLiteral("Измеритель уровня"), {472, 356, 316, 22}, stage);
-    m_pictures[3] = {
-        picture("Meter", {472, 380, 316, 116}, QStringLiteral("Измеритель уровня"), stage),
-        ":/bench/meter.png"};
+    picture("Meter", ":/bench/meter.png", {472, 380, 316, 116}, QStringLiteral("Измеритель уровня"),
+            stage);
     m_meterReadout = readout("Label1", QString(), arial(27, false), {564, 394, 176, 54}, stage);
 }
 
 void ResponseBenchWindow::buildPath(QWidget* stage) {
-    m_path[0] =
-        picture("ChannelCard", {20, 236, 104, 296}, QStringLiteral("Плата канала ТЧ"), stage);
-    m_path[1] = picture("TransmitPath", {124, 284, 348, 40},
+    m_path[0] = picture("ChannelCard", ":/bench/card.png", {20, 236, 104, 296},
+                        QStringLiteral("Плата канала ТЧ"), stage);
+    m_path[1] = picture("TransmitPath", ":/bench/transmit.png", {124, 284, 348, 40},
                         QStringLiteral("Передача: от генератора к плате"), stage);
-    m_path[2] = picture("ReceivePath", {124, 438, 348, 40},
+    m_path[2] = picture("ReceivePath", ":/bench/receive.png", {124, 438, 348, 40},
                         QStringLiteral("Прием: от платы к измерителю уровня"), stage);
-    m_pictures[4] = {m_path[0], ":/bench/card.png"};
-    m_pictures[5] = {m_path[1], ":/bench/transmit.png"};
-    m_pictures[6] = {m_path[2], ":/bench/receive.png"};
     hidePath();
 }
 
@@ -206,38 +221,29 @@ void ResponseBenchWindow::useDialogs(LoopbackDialog& loopback, VfLevelDialog& vf
     m_vfLevelDialog = &vfLevel;
 }
 
-void ResponseBenchWindow::showEvent(QShowEvent* event) {
-    loadPictures();
-    QDialog::showEvent(event);
-}
-
-void ResponseBenchWindow::loadPictures() {
-    if (m_picturesLoaded)
-        return;
-    m_picturesLoaded = true;
-    for (const Picture& p : m_pictures)
-        p.label->setPixmap(QPixmap(QLatin1String(p.resource)));
-}
-
 void ResponseBenchWindow::openFromMenu() {
+    ensureBuilt();
     m_frequency->setText(QStringLiteral("Частота"));
     m_channel->setText(QStringLiteral("Каналы"));
     m_level->setText(QStringLiteral("Уровень"));
     hidePath();
     m_meterReadout->clear();
-    exec();
+    platform::openModal(this);
     m_marks[0]->hide();
 }
 
 void ResponseBenchWindow::setInstruction(const QString& text) {
+    ensureBuilt();
     m_instruction->setText(text);
 }
 
 void ResponseBenchWindow::showMark(int row) {
+    ensureBuilt();
     m_marks[size_t(row - 1)]->show();
 }
 
 void ResponseBenchWindow::showPath() {
+    ensureBuilt();
     for (QLabel* part : m_path)
         part->show();
 }
@@ -248,7 +254,7 @@ void ResponseBenchWindow::hidePath() {
 }
 
 bool ResponseBenchWindow::pathShown() const {
-    return !m_path[0]->isHidden();
+    return m_path[0] && !m_path[0]->isHidden();
 }
 
 void ResponseBenchWindow::pickChannel() {

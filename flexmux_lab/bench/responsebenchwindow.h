@@ -37,18 +37,19 @@ public:
     void showPath();
     bool pathShown() const;
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     // Left through the exit button, after the bench has closed.
     void exited();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    // The controls and pictures are made when the bench is first needed: most students
+    // open it once, and start-up need not wait for it.
+    void ensureBuilt();
     void buildSettings(QWidget* stage);
     void buildInstruments(QWidget* stage);
     void buildPath(QWidget* stage);
-    void loadPictures();
     void hidePath();
 
     void pickChannel();
@@ -68,12 +69,4 @@ private:
     QLabel* m_meterReadout = nullptr;
     std::array<QLabel*, 3> m_path{};
     platform::EffectButton* m_exit = nullptr;
-
-    // Pictures wait for the first showing: most of a run the bench is hidden.
-    struct Picture {
-        QLabel* label;
-        const char* resource;
-    };
-    std::array<Picture, 7> m_pictures{};
-    bool m_picturesLoaded = false;
 };

@@ -4,11 +4,12 @@
 #include "platform/effectbutton.h"
 #include "platform/guard.h"
 #include "platform/random.h"
+#include "platform/windows.h"
 #include "shell/studentrecord.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
@@ -51,15 +52,19 @@ FinalTestWindow::FinalTestWindow(StudentRecord& record, QWidget* parent)
     paint(m_questionBox, QPalette::Window, LightGreen);
     paint(m_questionBox, QPalette::WindowText, Maroon);
 
-    m_question = new QPlainTextEdit(m_questionBox);
+    // A read-only text box: a wrapped label shows the same, without a text editor's weight
+    // at start-up.
+    m_question = new QLabel(m_questionBox);
     m_question->setObjectName(QStringLiteral("Memo1"));
     m_question->setAccessibleName(QStringLiteral("Вопрос"));
     m_question->setGeometry(0, 40, 609, 129);
-    m_question->setReadOnly(true);
-    m_question->setFrameShape(QFrame::NoFrame);
+    m_question->setContentsMargins(4, 2, 4, 2);
+    m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_question->setWordWrap(true);
+    m_question->setTextFormat(Qt::PlainText);
+    m_question->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_question->setFont(boldFont({QStringLiteral("Arial")}, 16));
-    paint(m_question, QPalette::Base, LightGreen);
-    paint(m_question, QPalette::Text, Maroon);
+    paint(m_question, QPalette::WindowText, Maroon);
 
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(this);
@@ -85,7 +90,7 @@ FinalTestWindow::FinalTestWindow(StudentRecord& record, QWidget* parent)
 
     m_timeBar = new QProgressBar(this);
     m_timeBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_timeBar->setAccessibleName(QStringLiteral("Оставшееся время"));
+    m_timeBar->setAccessibleName(QStringLiteral("Время на ответ"));
     m_timeBar->setGeometry(0, 376, 609, 17);
     m_timeBar->setRange(0, 100);
     m_timeBar->setValue(0);
@@ -114,7 +119,7 @@ void FinalTestWindow::start() {
     // Position, score and bar still hold 1, 0 and 0 from creation or the last closing.
     showQuestion(m_currentQuestion);
     m_timer->start();
-    exec();
+    platform::openModal(this);
     // Every way out ends here, after the result dialog and its handler have returned: the
     // dialog has read the run's score before it is set back.
     closingReset();
@@ -157,7 +162,7 @@ void FinalTestWindow::moveOn() {
 void FinalTestWindow::showQuestion(int position) {
     const BankEntry& entry = FinalTestBank::entry(m_drawnQuestions[size_t(position - 1)]);
     m_questionBox->setTitle(QString::number(position));
-    m_question->setPlainText(entry.question);
+    m_question->setText(entry.question);
     for (size_t k = 0; k < m_answers.size(); ++k) {
         QRadioButton* radio = m_answers[k];
         radio->setText(entry.answers[k]);

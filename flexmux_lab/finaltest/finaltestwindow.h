@@ -6,7 +6,7 @@
 #include <QDialog>
 
 class QGroupBox;
-class QPlainTextEdit;
+class QLabel;
 class QProgressBar;
 class QRadioButton;
 class QTimer;
@@ -60,7 +60,7 @@ private:
     bool m_ended = false;
 
     QGroupBox* m_questionBox = nullptr;
-    QPlainTextEdit* m_question = nullptr;
+    QLabel* m_question = nullptr;
     std::array<QRadioButton*, 3> m_answers{};
     QProgressBar* m_timeBar = nullptr;
     QTimer* m_timer = nullptr;

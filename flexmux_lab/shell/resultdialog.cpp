@@ -6,6 +6,7 @@
 #include "platform/glowlabel.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/windows.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
@@ -84,7 +85,6 @@ ResultDialog::ResultDialog(StudentRecord& record, ResultsFile& results, QWidget*
     QPalette palette = m_confirmation->palette();
     palette.setColor(QPalette::WindowText, Qt::yellow);
     m_confirmation->setPalette(palette);
-    platform::fitText(m_confirmation);
 
     m_toFile = makeButton("EffectButton3", QStringLiteral("В файл"), {56, 176}, this);
     m_menu = makeButton("EffectButton2", QStringLiteral("Меню"), {296, 176}, this);
@@ -102,13 +102,15 @@ ResultDialog::ResultDialog(StudentRecord& record, ResultsFile& results, QWidget*
 }
 
 void ResultDialog::showResults(const QString& rightLine, const QString& wrongLine) {
-    if (m_background->pixmap().isNull())
+    if (m_background->pixmap().isNull()) {
         m_background->setPixmap(QPixmap(QStringLiteral(":/result/resultbackground.png")));
+        platform::fitText(m_confirmation); // measuring loads the font: not before it is needed
+    }
     m_rightLine->setText(rightLine);
     m_wrongLine->setText(wrongLine);
     // Every showing is an activation; done before the window appears, it does not jump.
     activated();
-    exec();
+    platform::openModal(this);
 }
 
 void ResultDialog::activated() {

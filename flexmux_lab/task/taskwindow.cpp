@@ -254,7 +254,7 @@ bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == m_check) {
-        if (enter && key->modifiers() == Qt::NoModifier) {
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             m_check->click();
             return true;
         }

@@ -6,7 +6,7 @@
 #include "finaltest/finaltestbank.h"
 #include "platform/testing/windowshots.h"
 
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +22,7 @@ inline QRadioButton* radio(QWidget* test, int k) {
 
 // The bank entry whose question is on screen; 0 when the text is no question of the bank.
 inline int entryOnScreen(QWidget* test) {
-    const QString shown = platform::testing::control<QPlainTextEdit>(test, "Memo1")->toPlainText();
+    const QString shown = platform::testing::control<QLabel>(test, "Memo1")->text();
     for (int n = 1; n <= FinalTestBank::EntryCount; ++n) {
         if (FinalTestBank::entry(n).question == shown)
             return n;

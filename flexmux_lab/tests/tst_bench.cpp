@@ -71,12 +71,18 @@ void pick(QComboBox* list, const QString& item) {
 // Types into a list's edit part, over what it held, the list having the focus as when the
 // student clicks into it (the edit part completes text only while it has the focus).
 void typeInto(QComboBox* list, const QString& text) {
+    // A window manager may hand the activation on to the window of a closing dialog first.
     QWidget* window = list->window();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        qFatal("%s does not become active", qPrintable(window->objectName()));
-    list->setFocus(Qt::MouseFocusReason);
-    if (!list->hasFocus())
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            if (!list->hasFocus()) {
+                window->activateWindow();
+                list->setFocus(Qt::MouseFocusReason);
+            }
+            return list->hasFocus();
+        },
+        5000);
+    if (!focused)
         qFatal("%s takes no focus", qPrintable(list->objectName()));
     list->lineEdit()->selectAll();
     for (QChar c : text) {
@@ -204,6 +210,7 @@ private Q_SLOTS:
     void arrowKeysPick();
     void openingResetKeepsTheRest();
     void closeBoxLeavesTheMenuAlone();
+    void dialogLeftOpenStaysUsable();
     void missingDoneMarkStillClosesTheBench();
     void loopbackOptions();
     void loopbackClosedWithoutConfirming();
@@ -221,6 +228,7 @@ void TestBench::createdHiddenWithItsTexts() {
     QVERIFY(bench.isHidden());
     QCOMPARE(bench.windowTitle(), QStringLiteral("Измерение АЧХ"));
     QVERIFY(bench.windowState() & Qt::WindowMaximized);
+    bench.show(); // as the student first sees it
     QCOMPARE(text(&bench, "Instruction"), QStringLiteral("1. Установите шлейф"));
     QCOMPARE(marks(&bench), QStringLiteral("- - - -"));
     QCOMPARE(text(&bench, "Label1"), QStringLiteral("0 дБ"));
@@ -636,6 +644,42 @@ void TestBench::closeBoxLeavesTheMenuAlone() {
     QCOMPARE(marks(&bench), QStringLiteral("- - - -"));
     QVERIFY(!menu.sectionButton(Section::Task)->isVisible());
     QCOMPARE(menu.sectionButton(Section::Bench)->enterImage().toImage(), enterBefore);
+    QVERIFY(messages.messages().isEmpty());
+}
+
+// A dialog still open when the bench closed is not blocked by the bench's next visit.
+void TestBench::dialogLeftOpenStaysUsable() {
+    WorkingFolder folder;
+    MessageRecorder messages;
+    Course course;
+    MenuWindow& menu = course.menu();
+    ResponseBenchWindow& bench = course.bench();
+    LoopbackDialog& loopback = course.loopbackDialog();
+    VfLevelDialog& vfLevel = course.vfLevelDialog();
+    menu.sectionButton(Section::Bench)->show();
+    ModalWatch first(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        click(&bench, "LoopbackButton");
+        click(&loopback, "LocalLoopback");
+        pick(list(&bench, "ComboBox2"), QStringLiteral("1 "));
+        bench.close();
+    });
+    click(&menu, "EffectButton3");
+    QVERIFY2(first.ok(), qPrintable(first.failure()));
+    QVERIFY(loopback.isVisible());
+    QVERIFY(vfLevel.isVisible());
+
+    const BlockWatch loopbackBlock(&loopback);
+    const BlockWatch vfLevelBlock(&vfLevel);
+    bool blocked = true;
+    ModalWatch second(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        blocked = loopbackBlock.blocked() || vfLevelBlock.blocked();
+        click(&loopback, "ConfirmButton");
+        click(&vfLevel, "Option4");
+        bench.close();
+    });
+    click(&menu, "EffectButton3");
+    QVERIFY2(second.ok(), qPrintable(second.failure()));
+    QVERIFY(!blocked);
     QVERIFY(messages.messages().isEmpty());
 }
 

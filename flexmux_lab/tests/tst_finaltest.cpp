@@ -5,6 +5,7 @@
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -106,10 +107,7 @@ std::optional<Ending> run(AtFinalTest& at, const Moves& moves,
 }
 
 QList<QByteArray> lines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> all = file.readAll().split('\n');
+    QList<QByteArray> all = platform::testing::readFile(path).split('\n');
     all.removeLast(); // after the last CR LF
     for (QByteArray& line : all)
         line.chop(1);
@@ -124,6 +122,7 @@ private Q_SLOTS:
     void cleanup();
 
     void drawIsFifteenDifferentOverTheWholeBank();
+    void everyQuestionFitsItsBox();
     void startFromTheMenu();
     void everyStartReseedsFromTheClock();
     void scoring_data();
@@ -167,6 +166,24 @@ void TestFinalTest::drawIsFifteenDifferentOverTheWholeBank() {
     for (int n = 1; n <= FinalTestBank::EntryCount; ++n)
         QVERIFY2(seen[n] > 100 && seen[n] < 200,
                  qPrintable(QStringLiteral("entry %1 drawn %2 times").arg(n).arg(seen[n])));
+}
+
+void TestFinalTest::everyQuestionFitsItsBox() {
+    StudentRecord record;
+    FinalTestWindow test(record);
+    auto* memo = control<QLabel>(&test, "Memo1");
+    const QRect box = memo->contentsRect();
+    const QFontMetrics metrics(memo->font());
+    auto* radio = finaltest::radio(&test, 1);
+    for (int n = 1; n <= FinalTestBank::EntryCount; ++n) {
+        const BankEntry& entry = FinalTestBank::entry(n);
+        const QRect need = metrics.boundingRect(box, Qt::TextWordWrap, entry.question);
+        QVERIFY2(need.height() <= box.height(), qPrintable(entry.question));
+        for (const QString& answer : entry.answers) {
+            radio->setText(answer);
+            QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(answer));
+        }
+    }
 }
 
 void TestFinalTest::startFromTheMenu() {

@@ -1,17 +1,29 @@
 // One student's road through the whole course, from start-up to the results file, in the
 // order a student walks it. Each section is a step; a step that fails stops the road.
+#include "bench/loopbackdialog.h"
+#include "bench/responsebenchwindow.h"
+#include "bench/responsetable.h"
+#include "bench/vfleveldialog.h"
 #include "finaltest/finaltestbank.h"
 #include "finaltest/finaltestwindow.h"
 #include "finaltestdriver.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
+#include "sheets/sectionsheet.h"
+#include "sheets/sheetkeys.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "task/tasktables.h"
+#include "task/taskwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +34,7 @@
 #include <optional>
 
 using platform::testing::control;
+using platform::testing::fileBytes;
 using platform::testing::ModalWatch;
 using Section = MenuWindow::Section;
 
@@ -31,9 +44,35 @@ void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
 }
 
-QByteArray bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+// Picks an item of a drop-down list as a student does: opens the list, clicks the item.
+void pick(QWidget* window, const char* list, const QString& item) {
+    auto* box = control<QComboBox>(window, list);
+    const int row = box->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(row >= 0, qPrintable(item));
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, 0)).center());
+}
+
+// The answer boxes of a sheet page: the right box of each question, or the others.
+QList<int> pageBoxes(int sheet, int page, bool right) {
+    QList<int> boxes;
+    for (int q = (page - 1) * sheets::QuestionsPerPage + 1; q <= page * sheets::QuestionsPerPage;
+         ++q) {
+        const int rightAnswer = sheets::sheetTable(sheet).questions[size_t(q - 1)].right;
+        for (int a = 0; a < sheets::AnswersPerQuestion; ++a)
+            if ((a == rightAnswer) == right)
+                boxes << sheets::answerBox(q, a);
+    }
+    return boxes;
+}
+
+void tick(QWidget* sheet, const QList<int>& boxes) {
+    for (int b : boxes) {
+        const QByteArray name = "CheckBox" + QByteArray::number(b);
+        QTest::mouseClick(control<QCheckBox>(sheet, name.constData()), Qt::LeftButton);
+    }
 }
 
 } // namespace
@@ -135,13 +174,13 @@ void TestFlexmuxRoad::registration() {
     QVERIFY(menu().sectionButton(Section::Introduction)->isVisible());
     QVERIFY(!menu().sectionButton(Section::Theory)->isVisible());
     QCOMPARE(
-        bytes(m_folder->path(QStringLiteral("Test.txt"))),
+        fileBytes(m_folder->path(QStringLiteral("Test.txt"))),
         QByteArray("\xCA\xF3\xE7\xED\xE5\xF6\xEE\xE2\r\n\xC8\xEB\xFC\xFF\r\n\xCC\xDD\xD1-31\r\n"));
 }
 
-// The sections below stand in for their windows until these are part of the course: each
-// marks its section done through the menu, as its window's exit does, and is reported as
-// skipped. Replace each with the student's walk through the window.
+// The sections whose windows are not yet part of the course stand in for them: each marks
+// its section done through the menu, as its window's exit does, and is reported as skipped.
+// Replace each with the student's walk through the window.
 
 void TestFlexmuxRoad::introduction() {
     QVERIFY(menu().completeSection(Section::Introduction));
@@ -149,19 +188,94 @@ void TestFlexmuxRoad::introduction() {
 }
 
 void TestFlexmuxRoad::theoryWithTheThreeSheets() {
-    // Each sheet page checked once, right at the first try, would make every count 1 here.
+    // Each sheet opened as the theory opens it at its step, and checked until right: sheet 1's
+    // first page once with a wrong answer among the right ones, every other page right at once.
+    for (int number = 1; number <= sheets::SheetCount; ++number) {
+        SectionSheet& sheet = m_course->sheet(number);
+        const SheetTable& table = sheets::sheetTable(number);
+        sheet.openSheet();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        for (int page = 1; page <= 2; ++page) {
+            const char* check = page == 1 ? table.check1.name : table.check2.name;
+            const char* onward = page == 1 ? table.forward1.name : table.back2.name;
+            if (number == 1 && page == 1) {
+                const int wrong = pageBoxes(number, page, false).first();
+                tick(&sheet, {wrong});
+                tick(&sheet, pageBoxes(number, page, true));
+                click(&sheet, check);
+                QCOMPARE(m_messages->texts(),
+                         QStringList{QStringLiteral("Не верно! Думайте еще.")});
+                m_messages->clear();
+                tick(&sheet, {wrong});
+                ++m_sheetChecks[0][0];
+            } else {
+                tick(&sheet, pageBoxes(number, page, true));
+            }
+            click(&sheet, check);
+            ++m_sheetChecks[size_t(number - 1)][size_t(page - 1)];
+            QCOMPARE(m_messages->texts(),
+                     QStringList{QStringLiteral("Верно! Нажмите Ок для продолжения.")});
+            m_messages->clear();
+            click(&sheet, onward);
+        }
+        QVERIFY(!sheet.isVisible());
+    }
     QVERIFY(menu().completeSection(Section::Theory));
-    QSKIP("stand-in: theory steps 1 to 13 with sheets 1 to 3 checked until right");
+    QSKIP("stand-in: theory steps 1 to 13 and its menu button; the sheets were opened here "
+          "as the theory opens them");
 }
 
 void TestFlexmuxRoad::bench() {
-    QVERIFY(menu().completeSection(Section::Bench));
-    QSKIP("stand-in: loopback, channel, VF level, -13 dB, readings, exit");
+    ResponseBenchWindow& bench = m_course->bench();
+    LoopbackDialog& loopback = m_course->loopbackDialog();
+    VfLevelDialog& vfLevel = m_course->vfLevelDialog();
+    QVERIFY(menu().sectionButton(Section::Bench)->isVisible());
+    QString reading;
+    ModalWatch watch(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        click(&bench, "LoopbackButton");
+        click(&loopback, "LocalLoopback");
+        click(&loopback, "ConfirmButton");
+        pick(&bench, "ComboBox2", QStringLiteral("3"));
+        click(&vfLevel, "Option4");
+        pick(&bench, "ComboBox3", QStringLiteral("-13 дБ"));
+        pick(&bench, "ComboBox1", QStringLiteral("1000 Гц"));
+        reading = control<QLabel>(&bench, "Label1")->text();
+        click(&bench, "ExitButton");
+    });
+    click(&menu(), "EffectButton3"); // returns once the bench has closed
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    // The reading is one the response table gives for the frequency.
+    const ResponseRow* row = ResponseTable::find(QStringLiteral("1000 Гц"));
+    QVERIFY(row);
+    QStringList readings;
+    for (int k = 0; k <= row->kMax; ++k)
+        readings << ResponseTable::meterText(row->reading(k));
+    QVERIFY2(readings.contains(reading), qPrintable(reading));
+    QVERIFY(bench.isHidden());
+    QVERIFY(loopback.isHidden());
+    QVERIFY(vfLevel.isHidden());
+    QVERIFY(menu().sectionButton(Section::Task)->isVisible());
 }
 
 void TestFlexmuxRoad::task() {
-    QVERIFY(menu().completeSection(Section::Task));
-    QSKIP("stand-in: the drawn variant's seven counts entered, checked, exit");
+    TaskWindow& task = m_course->task();
+    click(&menu(), "EffectButton4");
+    QVERIFY(QTest::qWaitForWindowActive(&task));
+    QVERIFY(menu().isVisible());
+    // The load on screen is the variant's; its row of the table is the answer.
+    const TaskLoad& load = TaskLoads[size_t(task.taskVariant() - 1)];
+    QCOMPARE(control<QLabel>(&task, "TransitChannels")->text(), QString::number(load.transitVf));
+    const auto& counts = TaskModuleCounts[size_t(task.taskVariant() - 1)];
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        const QByteArray name = "Edit" + QByteArray::number(unit + 1);
+        control<QLineEdit>(&task, name.constData())->setText(QString::number(counts[size_t(unit)]));
+    }
+    click(&task, "CheckButton");
+    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("Правильно")});
+    m_messages->clear();
+    click(&task, "ExitButton");
+    QVERIFY(!task.isVisible());
+    QVERIFY(menu().sectionButton(Section::FinalTest)->isVisible());
 }
 
 void TestFlexmuxRoad::finalTestAndResultDialog() {
@@ -200,7 +314,7 @@ void TestFlexmuxRoad::finalTestAndResultDialog() {
 
 void TestFlexmuxRoad::resultsFile() {
     QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("Test.txt"))));
-    const QByteArray file = bytes(m_folder->path(QStringLiteral("Test.exe")));
+    const QByteArray file = fileBytes(m_folder->path(QStringLiteral("Test.exe")));
     QCOMPARE(file.count("\r\n"), 11);
     QCOMPARE(
         file,

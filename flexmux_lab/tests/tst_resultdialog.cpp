@@ -1,4 +1,5 @@
 #include "platform/messagerecorder.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
@@ -26,6 +27,7 @@
 
 using platform::MessageRecorder;
 using platform::testing::control;
+using platform::testing::fileBytes;
 using platform::testing::ModalWatch;
 
 namespace {
@@ -59,13 +61,8 @@ QString view(QWidget* dialog) {
     return QStringLiteral("other: ") + all;
 }
 
-QByteArray bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 int lineCount(const QString& path) {
-    return int(bytes(path).count("\r\n"));
+    return int(fileBytes(path).count("\r\n"));
 }
 
 // A registered student in a folder of their own, and the result dialog.
@@ -171,12 +168,12 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
     MessageRecorder messages;
     QCOMPARE(f.dialog.size(), QSize(441, 227));
     QVERIFY(!f.dialog.isVisible());
-    const QByteArray registered = bytes(f.txt());
+    const QByteArray registered = fileBytes(f.txt());
 
     QVERIFY(f.show(
         [&](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Результат"));
-            QCOMPARE(d->pos(), QPoint(200, 200));
+            QTRY_COMPARE(d->pos(), QPoint(200, 200));
             QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("Правильно отвечено: 9"));
             QCOMPARE(control<QLabel>(d, "Label2")->text(),
                      QStringLiteral("Неправильно отвечено: 6"));
@@ -187,7 +184,7 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
                 click(d, "EffectButton4");
                 QCOMPARE(view(d), QStringLiteral("results"));
             }
-            QCOMPARE(bytes(f.txt()), registered);
+            QCOMPARE(fileBytes(f.txt()), registered);
             QVERIFY(!QFile::exists(f.exe()));
 
             f.record.testCorrect = Counter(9);
@@ -198,14 +195,15 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
         },
         QStringLiteral("Правильно отвечено: 9"), QStringLiteral("Неправильно отвечено: 6")));
     QVERIFY(!QFile::exists(f.txt()));
-    QCOMPARE(bytes(f.exe()), registered + QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n9\r\n"));
+    QCOMPARE(fileBytes(f.exe()),
+             registered + QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n9\r\n"));
 
     // Every later showing of this run of the program: lines and menu, no writing.
     f.dialog.setWindowTitle(QStringLiteral("moved"));
     f.dialog.move(20, 30);
     QVERIFY(f.show([&](QWidget* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Результат"));
-        QCOMPARE(d->pos(), QPoint(200, 200));
+        QTRY_COMPARE(d->pos(), QPoint(200, 200));
         QCOMPARE(view(d), QStringLiteral("written"));
         click(d, "EffectButton2");
     }));
@@ -249,9 +247,7 @@ void TestResultDialog::notRenamedTellsWhereTheResultsAre() {
     const QByteArray earlier("earlier\r\n");
     std::optional<RefusingFolder> refusing;
     if (earlierTestExe) {
-        QFile file(f.exe());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
+        platform::testing::writeFile(f.exe(), earlier);
     } else {
         refusing.emplace(f.folder.path());
         if (!refusing->refuses())
@@ -272,7 +268,7 @@ void TestResultDialog::notRenamedTellsWhereTheResultsAre() {
     QCOMPARE(lineCount(f.txt()), 11);
     QCOMPARE(QFile::exists(f.exe()), earlierTestExe);
     if (earlierTestExe)
-        QCOMPARE(bytes(f.exe()), earlier);
+        QCOMPARE(fileBytes(f.exe()), earlier);
 }
 
 void TestResultDialog::closeBoxLeavesTheResultsForNextTime_data() {

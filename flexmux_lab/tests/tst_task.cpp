@@ -368,9 +368,11 @@ void TestTask::enterWalksTheBoxesToTheCheck() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); // the keypad's Enter
     QCOMPARE(QApplication::focusWidget(), control(&task, "CheckButton"));
     QCOMPARE(boxTexts(task), Zeros); // Enter typed nothing
-    // Enter on the check button checks.
+    // Enter on the check button checks, the keypad's too.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(messages.texts(), QStringList{Wrong});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(messages.texts(), (QStringList{Wrong, Wrong}));
 }
 
 void TestTask::conversionErrorKeepsTheBoxes_data() {

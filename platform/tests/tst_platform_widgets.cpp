@@ -3,6 +3,7 @@
 #include "platform/guard.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/storedpicture.h"
 #include "platform/testing/files.h"
 #include "platform/text.h"
 
@@ -54,6 +55,10 @@ private Q_SLOTS:
     void requestedPageLoadsWhenWanted();
 
     void glowLabelKeepsText();
+
+    void storedPictureReadsRawPixels_data();
+    void storedPictureReadsRawPixels();
+    void storedPictureStretchesToItsBounds();
 };
 
 void TestPlatformWidgets::buttonCarriesItsWords() {
@@ -310,6 +315,57 @@ void TestPlatformWidgets::glowLabelKeepsText() {
     GlowLabel label(QStringLiteral("1. Установите шлейф"));
     QCOMPARE(label.text(), QStringLiteral("1. Установите шлейф"));
     QVERIFY(label.graphicsEffect() != nullptr);
+}
+
+void TestPlatformWidgets::storedPictureReadsRawPixels_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size"); // empty: not a picture
+    // Two by one: red, then blue.
+    const QByteArray pixels("\xff\x00\x00\x00\x00\xff", 6);
+    QTest::newRow("plain header") << QByteArray("P6\n2 1\n255\n") + pixels << QSize(2, 1);
+    QTest::newRow("comment and blanks")
+        << QByteArray("P6 # made by hand\n 2\t1\r\n255 ") + pixels << QSize(2, 1);
+    QTest::newRow("a pixel short") << QByteArray("P6\n2 1\n255\n") + pixels.left(3) << QSize();
+    QTest::newRow("sixteen-bit channels")
+        << QByteArray("P6\n2 1\n65535\n") + pixels + pixels << QSize();
+    QTest::newRow("text pixels") << QByteArray("P3\n2 1\n255\n255 0 0 0 0 255\n") << QSize();
+    QTest::newRow("no width") << QByteArray("P6\n\n") << QSize();
+}
+
+void TestPlatformWidgets::storedPictureReadsRawPixels() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const QImage image = platform::StoredPicture::fromPpm(
+        reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    QCOMPARE(image.isNull(), size.isEmpty());
+    if (!size.isEmpty()) {
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(1, 0), qRgb(0, 0, 255));
+        // Read where the bytes lie, not copied.
+        QVERIFY(image.constBits() >= reinterpret_cast<const uchar*>(bytes.constData()));
+        QVERIFY(image.constBits() <
+                reinterpret_cast<const uchar*>(bytes.constData()) + bytes.size());
+    }
+}
+
+void TestPlatformWidgets::storedPictureStretchesToItsBounds() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("left-right.ppm"));
+    writeFile(path, QByteArray("P6\n2 1\n255\n") + QByteArray("\xff\x00\x00\x00\x00\xff", 6));
+    platform::StoredPicture picture(path);
+    QCOMPARE(picture.image().size(), QSize(2, 1));
+    picture.resize(40, 10);
+    const QImage shown = picture.grab().toImage();
+    QCOMPARE(shown.size(), QSize(40, 10));
+    QCOMPARE(QColor(shown.pixel(1, 5)), QColor(Qt::red));
+    QCOMPARE(QColor(shown.pixel(38, 5)), QColor(Qt::blue));
+
+    // A source that is not there leaves it empty, drawn in its background.
+    platform::StoredPicture missing(dir.filePath(QStringLiteral("none.ppm")));
+    QVERIFY(missing.image().isNull());
+    missing.resize(10, 10);
+    QCOMPARE(QColor(missing.grab().toImage().pixel(5, 5)), missing.palette().window().color());
 }
 
 QTEST_MAIN(TestPlatformWidgets)

@@ -10,9 +10,8 @@ namespace {
 QFont makeManagerFont() {
     QFont font;
     // The designed sizes fit an 8-point font of this width; the metric look-alikes come next.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
     font.setPixelSize(11);
     // A stand-in that runs wider is condensed until the longest list item fits the lists as
     // the designed face does; hinting keeps the width from shrinking in proportion.

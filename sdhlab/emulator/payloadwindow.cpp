@@ -180,7 +180,7 @@ void PayloadWindow::openModal() {
     if (m_labelList)
         showConfig();
     platform::centreOnDesktop(this);
-    exec();
+    platform::openModal(this);
 }
 
 void PayloadWindow::showConfig() {

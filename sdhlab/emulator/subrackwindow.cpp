@@ -147,7 +147,7 @@ void SubrackWindow::openModal() {
     if (m_cards)
         showConfig();
     platform::centreOnDesktop(this);
-    exec();
+    platform::openModal(this);
 }
 
 void SubrackWindow::showConfig() {

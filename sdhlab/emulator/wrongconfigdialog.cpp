@@ -37,5 +37,5 @@ void WrongConfigDialog::showVerdict(const QString& verdict) {
     setWindowTitle(verdict);
     m_text->setText(verdict);
     platform::centreOnDesktop(this);
-    exec();
+    platform::openModal(this);
 }

@@ -15,7 +15,6 @@ AppearanceWindow::AppearanceWindow(QWidget* parent)
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture"));
-    m_picture->setPixmap(QPixmap(QStringLiteral(":/lab/subrack.png")));
     m_picture->setScaledContents(true);
     m_picture->setGeometry(0, 0, 401, 217);
 
@@ -25,6 +24,13 @@ AppearanceWindow::AppearanceWindow(QWidget* parent)
 
 void AppearanceWindow::showAppearance(QWidget* modal) {
     platform::showOver(this, modal);
+}
+
+void AppearanceWindow::showEvent(QShowEvent* event) {
+    // Loaded when first wanted: the window may never be opened in a run.
+    if (m_picture->pixmap().isNull())
+        m_picture->setPixmap(QPixmap(QStringLiteral(":/lab/subrack.png")));
+    QWidget::showEvent(event);
 }
 
 void AppearanceWindow::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The window system gives the frame after the first showing's resize, and the window
     // moves into it: the resize rule, which reads the frame, runs again then.
     void moveEvent(QMoveEvent* event) override;

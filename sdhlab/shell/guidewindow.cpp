@@ -14,20 +14,34 @@ GuideWindow::GuideWindow(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    m_browser = new platform::PageView(this);
-    m_browser->setObjectName(QStringLiteral("Browser"));
-    m_browser->setGeometry(0, 0, 1001, 687);
-
     // The restored size, centred; the window opens maximised.
     resize(1003, 692);
     platform::centreOnDesktop(this);
     setWindowState(Qt::WindowMaximized);
 
-    m_browser->navigateLater(platform::workingPath(QStringLiteral("\\html\\metod.htm")));
+    // The page is asked for now, in the working directory of the start.
+    m_page = platform::workingPath(QStringLiteral("\\html\\metod.htm"));
 }
 
 void GuideWindow::showGuide() {
     platform::bringToFront(this);
+}
+
+platform::PageView& GuideWindow::browser() {
+    if (!m_browser) {
+        m_browser = new platform::PageView(this);
+        m_browser->setObjectName(QStringLiteral("Browser"));
+        m_browser->setGeometry(0, 0, 1001, 687);
+        followFrame();
+        m_browser->navigateLater(m_page);
+        m_browser->show();
+    }
+    return *m_browser;
+}
+
+void GuideWindow::showEvent(QShowEvent* event) {
+    browser();
+    QWidget::showEvent(event);
 }
 
 void GuideWindow::resizeEvent(QResizeEvent* event) {
@@ -41,6 +55,8 @@ void GuideWindow::moveEvent(QMoveEvent* event) {
 }
 
 void GuideWindow::followFrame() {
+    if (!m_browser)
+        return;
     const QSize outer = frameGeometry().size();
     m_browser->resize(std::max(0, outer.width() - 10), std::max(0, outer.height() - 23));
 }

@@ -16,8 +16,13 @@ public:
     // Shows the window, or brings it to the front when it is already open.
     void showGuide();
 
+    // The viewer, with the page requested at creation. It is made when the window is first
+    // shown, or when asked for here: until then it would only hold memory.
+    platform::PageView& browser();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The window system gives the frame after the first showing's resize, and the window
     // moves into it: the resize rule, which reads the frame, runs again then.
     void moveEvent(QMoveEvent* event) override;
@@ -25,5 +30,6 @@ protected:
 private:
     void followFrame();
 
+    QString m_page; // the page asked for at creation
     platform::PageView* m_browser = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shell/labmenuwindow.h"
 
 #include "platform/guard.h"
+#include "platform/storedpicture.h"
 #include "platform/windows.h"
 
 #include <array>
@@ -121,10 +122,8 @@ LabMenuWindow::LabMenuWindow(QWidget* parent)
     m_variant->setObjectName(QStringLiteral("VariantLabel"));
     m_variant->setGeometry(440, 16, 32, 13);
 
-    auto* rack = new QLabel(this);
+    auto* rack = new platform::StoredPicture(QStringLiteral(":/lab/rack.ppm"), this);
     rack->setObjectName(QStringLiteral("RackPicture"));
-    rack->setPixmap(QPixmap(QStringLiteral(":/lab/rack.png")));
-    rack->setScaledContents(true);
     rack->setGeometry(8, 8, 513, 681);
 
     titleLabel("TitleLabel1", QStringLiteral("Лабораторная работа "), {609, 48}, this);

@@ -1,19 +1,26 @@
 // Captures the lab's menu and its two viewers, for the README and for a look at every
 // window's layout: the menu at start, the menu with the gate open, the instructions, the
 // appearance photograph, the admission test's introduction, a question and its results, the
-// emulator's subrack and payload tables and the verdict box.
+// emulator's windows: the stations and the choice dialogs, the subrack and payload tables and
+// the verdict box, the TU-12 allocation and its "Error!", the configuration check's "Error!"
+// and the connection scheme.
 #include "admission/admissionwindow.h"
+#include "emulator/allocationwindow.h"
 #include "emulator/payloadwindow.h"
+#include "emulator/porterrordialog.h"
+#include "emulator/stationswindow.h"
 #include "emulator/subrackwindow.h"
 #include "emulator/wrongconfigdialog.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +29,7 @@
 #include <QWidget>
 
 using platform::testing::control;
+using platform::testing::ModalWatch;
 using platform::testing::saveGrab;
 
 int main(int argc, char* argv[]) {
@@ -109,5 +117,72 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(control<QPushButton>(&failing, "AnswerButton"), Qt::LeftButton);
     }
     saveGrab(&failing, folder, "sdhlab_admission_failed.png");
+    // The way into the emulator: the station selected, its applications, the tables.
+    StationsWindow& stations = lab.stations();
+    auto* station = control<QListWidget>(&stations, "StationList");
+    QTest::mouseClick(station->viewport(), Qt::LeftButton, {},
+                      station->visualItemRect(station->item(0)).center());
+    saveGrab(&stations, folder, "sdhlab_stations.png");
+    auto choose = [&](QWidget* dialog, const char* list, int row, const char* shot) {
+        control<QListWidget>(dialog, list)->setCurrentRow(row);
+        saveGrab(dialog, folder, shot);
+    };
+    {
+        ModalWatch appChoice(QStringLiteral("AppChoiceDialog"), [&](QWidget* dialog) {
+            choose(dialog, "ApplicationList", 1, "sdhlab_app_choice.png");
+            QTest::mouseClick(control(dialog, "OkButton"), Qt::LeftButton);
+        });
+        ModalWatch tableChoice(QStringLiteral("TableChoiceDialog"), [&](QWidget* dialog) {
+            choose(dialog, "TableList", 1, "sdhlab_table_choice.png");
+            QTest::mouseClick(control(dialog, "CancelButton"), Qt::LeftButton);
+        });
+        control<QAction>(&stations, "ApplicationChoiceAction")->trigger();
+    }
+
+    // The TU-12 allocation with the two connections of the lab set, and its "Error!" dialog.
+    EmulatorConfig& config = lab.config();
+    config.ports[3] = {true, QStringLiteral("1.6.1"), QStringLiteral("D/I bidir unp W")};
+    config.ports[21] = {true, QStringLiteral("1.6.1"), QStringLiteral("D/I bidir unp E")};
+    config.ports[12].equipped = true;
+    {
+        ModalWatch watch(QStringLiteral("AllocationWindow"), [&](QWidget* window) {
+            QTest::mouseClick(control(window, "NextButton"), Qt::LeftButton);
+            QTest::mouseClick(control(window, "Tu12Button3"), Qt::LeftButton);
+            saveGrab(window, folder, "sdhlab_allocation.png");
+            QTest::mouseClick(control(window, "OkButton"), Qt::LeftButton); // writes the links
+        });
+        lab.allocation().openModal();
+    }
+    {
+        ModalWatch watch(QStringLiteral("PortErrorDialog"), [&](QWidget* window) {
+            saveGrab(window, folder, "sdhlab_allocation_error.png");
+            static_cast<QDialog*>(window)->accept();
+        });
+        lab.allocationError().showMessage(
+            QStringLiteral("Choose different directions for connections"));
+    }
+
+    // The scheme button: first with the subrack still empty, then with it as required; the
+    // scheme with the attenuator stepped up to 22 dB, where the test set shows "BIT".
+    {
+        ModalWatch watch(QStringLiteral("PortErrorDialog"), [&](QWidget* window) {
+            saveGrab(window, folder, "sdhlab_check_error.png");
+            static_cast<QDialog*>(window)->accept();
+        });
+        QTest::mouseClick(control<QPushButton>(&menu, "SchemeButton"), Qt::LeftButton);
+    }
+    for (int slot : {1, 7, 8})
+        config.slotCard[slot] = QStringLiteral("Assigned Card");
+    config.slotCard[3] = QStringLiteral("21x2M Trib");
+    config.slotCard[5] = config.slotCard[9] = QStringLiteral("S-1.1 Agg");
+    {
+        ModalWatch watch(QStringLiteral("SchemeWindow"), [&](QWidget* window) {
+            for (int step = 0; step < 22; ++step)
+                QTest::mouseClick(control(window, "SpinUpButton"), Qt::LeftButton);
+            saveGrab(window, folder, "sdhlab_scheme.png");
+            static_cast<QDialog*>(window)->accept();
+        });
+        QTest::mouseClick(control<QPushButton>(&menu, "SchemeButton"), Qt::LeftButton);
+    }
     return 0;
 }

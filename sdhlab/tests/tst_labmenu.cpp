@@ -1,5 +1,6 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
+#include "platform/storedpicture.h"
 #include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
 
     void instructionsOpenOneWindowAndKeepItsPage();
     void missingPageStillShowsTheMenu();
+    void instructionsPageIsTheOneOfTheStart();
     void resizeRules_data();
     void resizeRules();
     void firstShowingFollowsTheFrame_data();
@@ -101,11 +103,26 @@ void TestLabMenu::menuWindowAsDesigned() {
     QVERIFY2(offset.manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 
-    auto* rack = child<QLabel>(menu, "RackPicture");
+    auto* rack = child<platform::StoredPicture>(menu, "RackPicture");
     QVERIFY(rack);
     QCOMPARE(rack->geometry(), QRect(8, 8, 513, 681));
-    QVERIFY(rack->hasScaledContents());
-    QCOMPARE(rack->pixmap().size(), QSize(488, 653));
+    // The stored photograph, shown stretched to its place as a stretching label shows it.
+    const QImage& stored = rack->image();
+    QCOMPARE(stored.size(), QSize(488, 653));
+    const QImage shown = rack->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage stretched =
+        stored.scaled(513, 681, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), stretched.size());
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = stretched.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
 
     const struct {
         const char* name;
@@ -160,7 +177,7 @@ void TestLabMenu::variantLabelLiesBeneathThePicture() {
     Lab lab;
     LabMenuWindow& menu = lab.menu();
     auto* variant = child<QLabel>(menu, "VariantLabel");
-    auto* rack = child<QLabel>(menu, "RackPicture");
+    auto* rack = child(menu, "RackPicture");
     QVERIFY(variant && rack);
     menu.setVariantText(QStringLiteral("2"));
     QCOMPARE(variant->text(), QStringLiteral("2"));
@@ -201,7 +218,17 @@ void TestLabMenu::gateMovesOnlyByItsCalls() {
          [&] { QTest::mouseClick(button(menu, "InstructionsButton"), Qt::LeftButton); }},
         {"admission", [&] { QTest::mouseClick(button(menu, "AdmissionButton"), Qt::LeftButton); }},
         {"emulator", [&] { QTest::mouseClick(button(menu, "EmulatorButton"), Qt::LeftButton); }},
-        {"scheme", [&] { QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton); }},
+        {"scheme",
+         [&] {
+             // Once enabled, the button runs the configuration check, which tells the empty
+             // configuration's first fault in its "Error!" dialog.
+             const bool enabled = button(menu, "SchemeButton")->isEnabled();
+             ModalWatch error(
+                 QStringLiteral("PortErrorDialog"), [](QWidget* w) { w->close(); },
+                 enabled ? 5000 : 0);
+             QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton);
+             QCOMPARE(error.acted(), enabled);
+         }},
         {"variant", [&] { menu.setVariantText(QStringLiteral("1")); }},
         {"show", [&] { menu.showMenu(); }},
         {"guide closed", [&] { lab.guide().close(); }},
@@ -247,7 +274,9 @@ void TestLabMenu::stageButtonsHandOverTheMenu() {
     menu.showMenu();
 
     // The configuration check runs over the menu, which stays up.
+    ModalWatch error(QStringLiteral("PortErrorDialog"), [](QWidget* w) { w->close(); });
     QTest::mouseClick(button(menu, "SchemeButton"), Qt::LeftButton);
+    QVERIFY2(error.ok(), qPrintable(error.failure()));
     QVERIFY(menu.isVisible());
     QCOMPARE(seen, (QStringList{"admission over menu", "emulator over menu", "scheme over menu"}));
     QVERIFY(m_messages.messages().isEmpty());
@@ -262,7 +291,7 @@ void TestLabMenu::instructionsOpenOneWindowAndKeepItsPage() {
 
     Lab lab;
     LabMenuWindow& menu = lab.menu();
-    auto* browser = child<platform::PageView>(lab.guide(), "Browser");
+    auto* browser = &lab.guide().browser();
     QVERIFY(browser);
     QCOMPARE(lab.guide().objectName(), QStringLiteral("GuideWindow"));
     QCOMPARE(lab.guide().windowTitle(), QStringLiteral("Методические указания"));
@@ -295,6 +324,23 @@ void TestLabMenu::instructionsOpenOneWindowAndKeepItsPage() {
     QCOMPARE(windowsNamed("GuideWindow").size(), 1);
 }
 
+void TestLabMenu::instructionsPageIsTheOneOfTheStart() {
+    WorkingFolder start;
+    writeFile(start.path(QStringLiteral("html/metod.htm")),
+              "<html><body><p>Указания старта</p></body></html>");
+    Lab lab;
+    // The viewer is made at the first opening; the page is still the one asked for at start.
+    WorkingFolder later;
+    writeFile(later.path(QStringLiteral("html/metod.htm")),
+              "<html><body><p>Другая папка</p></body></html>");
+    QTest::mouseClick(button(lab.menu(), "InstructionsButton"), Qt::LeftButton);
+    platform::PageView& browser = lab.guide().browser();
+    QVERIFY(!browser.showsErrorPage());
+    QVERIFY2(browser.toPlainText().contains(QStringLiteral("Указания старта")),
+             qPrintable(browser.toPlainText()));
+    QCOMPARE(browser.navigationCount(), 1);
+}
+
 void TestLabMenu::missingPageStillShowsTheMenu() {
     WorkingFolder folder;
 
@@ -302,7 +348,7 @@ void TestLabMenu::missingPageStillShowsTheMenu() {
     QVERIFY(lab.menu().isVisible());
     QTest::mouseClick(button(lab.menu(), "InstructionsButton"), Qt::LeftButton);
     QVERIFY(lab.guide().isVisible());
-    auto* browser = child<platform::PageView>(lab.guide(), "Browser");
+    auto* browser = &lab.guide().browser();
     QVERIFY(browser->showsErrorPage());
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(browser->currentPath())),
              folder.path(QStringLiteral("html/metod.htm")));
@@ -333,10 +379,10 @@ void TestLabMenu::resizeRules() {
     const QList<QWidget*> found = windowsNamed(qPrintable(window));
     QCOMPARE(found.size(), 1);
     QWidget* w = found.first();
-    auto* c = w->findChild<QWidget*>(control);
-    QVERIFY(c);
     w->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* c = w->findChild<QWidget*>(control);
+    QVERIFY(c);
     const QSize frame = w->frameGeometry().size() - w->size();
     w->resize(outer - frame);
     QTRY_COMPARE(w->frameGeometry().size(), outer);
@@ -358,12 +404,13 @@ void TestLabMenu::firstShowingFollowsTheFrame() {
     QFETCH(QSize, less);
     Lab lab;
     QWidget* window = appearance ? static_cast<QWidget*>(&lab.appearance()) : &lab.guide();
-    QWidget* inside = child(*window, appearance ? "Picture" : "Browser");
     if (appearance)
         lab.appearance().showAppearance();
     else
         lab.guide().showGuide();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget* inside = child(*window, appearance ? "Picture" : "Browser");
+    QVERIFY(inside);
     QTRY_COMPARE(inside->size(), window->frameGeometry().size() - less);
     // And stays there once everything the window system had to say has arrived.
     QTest::qWait(200);
@@ -377,11 +424,11 @@ void TestLabMenu::appearanceWindow() {
     QVERIFY(appearance.isHidden()); // nothing in the menu opens it
     auto* picture = child<QLabel>(appearance, "Picture");
     QVERIFY(picture);
-    QCOMPARE(picture->pixmap().size(), QSize(383, 192));
     QVERIFY(picture->hasScaledContents());
 
     appearance.showAppearance();
     QVERIFY(appearance.isVisible());
+    QCOMPARE(picture->pixmap().size(), QSize(383, 192));
     QVERIFY(lab.menu().isVisible());
     appearance.close();
     QVERIFY(appearance.isHidden());

@@ -1,4 +1,4 @@
-// svgrender SOURCE.svg OUTPUT.{jpg,bmp,png}
+// svgrender SOURCE.svg OUTPUT.{jpg,bmp,png,ppm}
 // Draws the picture at the size its <svg> element declares, on white, so that the
 // programs find their pictures at the designed sizes without any binary in the sources.
 #include <cstdio>
@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: svgrender SOURCE.svg OUTPUT.{jpg,bmp,png}\n");
+        std::fprintf(stderr, "usage: svgrender SOURCE.svg OUTPUT.{jpg,bmp,png,ppm}\n");
         return 2;
     }
     // Text in the pictures needs the font machinery, but never a display.

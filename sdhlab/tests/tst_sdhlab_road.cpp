@@ -1,0 +1,234 @@
+// One student's road through the lab, through the real windows: the admission test passed
+// with the keys of the variant drawn at start, the emulator entered from the menu, the station
+// selected, the subrack configured and accepted, the payload left as required, two ports allocated
+// in different directions with one TU-12, and the scheme opened with those links, "BIT" at 22 dB
+// and "AIS" at 24 dB.
+#include "admission/admissionbank.h"
+#include "admission/admissionwindow.h"
+#include "emulator/schemewindow.h"
+#include "emulator/stationswindow.h"
+#include "platform/messagerecorder.h"
+#include "platform/testing/modal.h"
+#include "shell/lab.h"
+#include "shell/labmenuwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <utility>
+
+using platform::testing::ModalWatch;
+
+namespace {
+
+// Long enough for a slow run under the sanitizers: a watch counts from when it is made.
+constexpr int Patience = 20000;
+
+template <class T = QWidget> T* child(QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+void click(QWidget& window, const QString& name) {
+    QWidget* widget = child(window, name);
+    QVERIFY2(widget->isEnabled(), qPrintable(name));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void pick(QWidget& window, const char* list, const QString& text) {
+    auto* view = child<QListWidget>(window, QLatin1String(list));
+    const QList<QListWidgetItem*> items = view->findItems(text, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    view->scrollToItem(items.first());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(items.first()).center());
+}
+
+// "Application_Choice" and the application; the watches made before drive the windows it
+// leads to. Back at the stations window when everything opened has closed.
+void throughApplication(StationsWindow& stations, const QString& application) {
+    ModalWatch apps(
+        QStringLiteral("AppChoiceDialog"),
+        [&](QWidget* w) {
+            pick(*w, "ApplicationList", application);
+            click(*w, QStringLiteral("OkButton"));
+        },
+        Patience);
+    child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
+    QVERIFY2(apps.ok(), qPrintable(apps.failure()));
+    QVERIFY(stations.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+
+class TestSdhlabRoad : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void studentRoad();
+
+private:
+    platform::MessageRecorder m_messages;
+};
+
+void TestSdhlabRoad::studentRoad() {
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    QVERIFY(menu.isVisible());
+    // No "Error!" is due on the road; should one come, it is closed and told, not waited on.
+    QString error;
+    ModalWatch stray(
+        QStringLiteral("PortErrorDialog"),
+        [&](QWidget* w) {
+            error = child<QLabel>(*w, QStringLiteral("MessageLabel"))->text();
+            w->close();
+        },
+        Patience * 3);
+    QVERIFY(!child(menu, QStringLiteral("EmulatorButton"))->isEnabled());
+
+    // "Допуск": the menu gives way to the admission window; ten right answers pass it, and
+    // closing it brings the menu back with the emulator's gate open.
+    click(menu, QStringLiteral("AdmissionButton"));
+    AdmissionWindow& admission = lab.admission();
+    QVERIFY(admission.isVisible());
+    QVERIFY(menu.isHidden());
+    AdmissionBank bank;
+    bank.loadVariant(admission.run().variant());
+    QCOMPARE(child<QLabel>(menu, QStringLiteral("VariantLabel"))->text(),
+             QString::number(admission.run().variant()));
+    click(admission, QStringLiteral("StartButton"));
+    for (int i = 0; i < AdmissionBank::QuestionCount; ++i) {
+        const int key = int(bank.key(i).indexOf(QLatin1Char('1')));
+        click(admission, QStringLiteral("RadioButton%1").arg(key + 1));
+        click(admission, QStringLiteral("AnswerButton"));
+    }
+    QVERIFY(child(menu, QStringLiteral("EmulatorButton"))->isEnabled());
+    click(admission, QStringLiteral("CloseButton"));
+    QVERIFY(admission.isHidden());
+    QVERIFY(menu.isVisible());
+
+    // The emulator in place of the menu; the station selected.
+    click(menu, QStringLiteral("EmulatorButton"));
+    StationsWindow& stations = lab.stations();
+    QVERIFY(stations.isVisible());
+    QVERIFY(menu.isHidden());
+    auto* station = child<QListWidget>(stations, QStringLiteral("StationList"));
+    QTest::mouseClick(station->viewport(), Qt::LeftButton, {},
+                      station->visualItemRect(station->item(0)).center());
+    QVERIFY(child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->isEnabled());
+
+    // The subrack, card by card, accepted by its "Ok".
+    QString verdict;
+    ModalWatch subrack(
+        QStringLiteral("SubrackWindow"),
+        [&](QWidget* w) {
+            const struct {
+                int slot;
+                const char* card;
+            } cards[] = {{1, "Assigned Card"}, {3, "21x2M Trib"},    {5, "S-1.1 Agg"},
+                         {7, "Assigned Card"}, {8, "Assigned Card"}, {9, "S-1.1 Agg"}};
+            for (const auto& c : cards) {
+                click(*w, QStringLiteral("SlotButton%1").arg(c.slot));
+                pick(*w, "CardList", QLatin1String(c.card));
+            }
+            ModalWatch verdictBox(
+                QStringLiteral("WrongConfigDialog"),
+                [&](QWidget* box) {
+                    verdict = child<QLabel>(*box, QStringLiteral("VerdictLabel"))->text();
+                    click(*box, QStringLiteral("OkButton"));
+                },
+                Patience);
+            click(*w, QStringLiteral("OkButton")); // closes the subrack when it is right
+            QVERIFY2(verdictBox.ok(), qPrintable(verdictBox.failure()));
+        },
+        Patience);
+    throughApplication(stations, QStringLiteral("1) Equipment Configuration"));
+    QVERIFY2(subrack.ok(), qPrintable(subrack.failure()));
+    QCOMPARE(verdict, QStringLiteral("Correct Configuration!"));
+
+    // The payload looked at and left as it is.
+    ModalWatch tables(
+        QStringLiteral("TableChoiceDialog"),
+        [&](QWidget* w) {
+            pick(*w, "TableList", QStringLiteral("PAYLOAD STRUCTURE AND SIGNAL LABEL"));
+            click(*w, QStringLiteral("OkButton"));
+        },
+        Patience);
+    ModalWatch payload(
+        QStringLiteral("PayloadWindow"),
+        [&](QWidget* w) { click(*w, QStringLiteral("CancelButton")); }, Patience);
+    throughApplication(stations, QStringLiteral("2) Connection Configuration"));
+    QVERIFY2(tables.ok(), qPrintable(tables.failure()));
+    QVERIFY2(payload.ok(), qPrintable(payload.failure()));
+
+    // Port 3 to the west and port 21 to the east, both on TU-12 1.6.1.
+    ModalWatch tablesAgain(
+        QStringLiteral("TableChoiceDialog"),
+        [&](QWidget* w) {
+            pick(*w, "TableList", QStringLiteral("TU-12 'S ALLOCATION FOR 21x2M/SCADMA Tributary"));
+            click(*w, QStringLiteral("OkButton"));
+        },
+        Patience);
+    bool allocationClosed = false;
+    ModalWatch allocation(
+        QStringLiteral("AllocationWindow"),
+        [&](QWidget* w) {
+            click(*w, QStringLiteral("NextButton"));
+            for (const auto& [port, mode] :
+                 {std::pair{3, "D/I bidir unp W"}, {21, "D/I bidir unp E"}}) {
+                click(*w, QStringLiteral("EquippedBox%1").arg(port));
+                click(*w, QStringLiteral("Tu12Button%1").arg(port));
+                pick(*w, "Tu12List", QStringLiteral("1.6.1"));
+                click(*w, QStringLiteral("ModeButton%1").arg(port));
+                pick(*w, "ModeList", QLatin1String(mode));
+            }
+            click(*w, QStringLiteral("OkButton"));
+            allocationClosed = !w->isVisible();
+        },
+        Patience);
+    throughApplication(stations, QStringLiteral("2) Connection Configuration"));
+    QVERIFY2(tablesAgain.ok(), qPrintable(tablesAgain.failure()));
+    QVERIFY2(allocation.ok(), qPrintable(allocation.failure()));
+    QVERIFY(allocationClosed);
+
+    // Back to the menu, and on to the scheme.
+    child<QAction>(stations, QStringLiteral("ExitAction"))->trigger();
+    QVERIFY(menu.isVisible());
+    QStringList links;
+    QStringList alarms;
+    ModalWatch scheme(
+        QStringLiteral("SchemeWindow"),
+        [&](QWidget* w) {
+            for (const char* name : {"Link1Port", "Link1Tu12", "Link1Direction", "Link2Port",
+                                     "Link2Tu12", "Link2Direction"})
+                links << child<QLabel>(*w, QLatin1String(name))->text();
+            for (int attenuation = 1; attenuation <= 24; ++attenuation) {
+                click(*w, QStringLiteral("SpinUpButton"));
+                if (attenuation >= 21)
+                    alarms << QStringLiteral("%1: %2")
+                                  .arg(attenuation)
+                                  .arg(static_cast<SchemeWindow*>(w)->alarmText());
+            }
+            QCOMPARE(child<QLineEdit>(*w, QStringLiteral("OutputLevelEdit"))->text(),
+                     QStringLiteral("-43"));
+            click(*w, QStringLiteral("OkButton"));
+        },
+        Patience);
+    click(menu, QStringLiteral("SchemeButton"));
+    QVERIFY2(scheme.ok(), qPrintable(scheme.failure()));
+    QCOMPARE(links, (QStringList{"#3", "1.6.1", "W", "#21", "1.6.1", "E"}));
+    QCOMPARE(alarms, (QStringList{"21: ", "22: BIT", "23: BIT", "24: AIS"}));
+    QVERIFY(menu.isVisible());
+    QVERIFY2(!stray.acted(), qPrintable(error));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+QTEST_MAIN(TestSdhlabRoad)
+#include "tst_sdhlab_road.moc"
