@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,9 +39,13 @@ struct Log {
     QStringList recent;
     std::uint64_t seed = 0;
     int event = 0;
+    // Every event, when LAB_MONKEY_LOG names a file to write them to.
+    std::FILE* file = nullptr;
     void add(const QString& what) {
         std::lock_guard<std::mutex> hold(lock);
         recent << QStringLiteral("%1: %2").arg(event).arg(what);
+        if (file)
+            std::fprintf(file, "%s\n", recent.last().toUtf8().constData());
         if (recent.size() > 40)
             recent.removeFirst();
     }
@@ -192,6 +197,11 @@ void Monkey::setRare(QWidget* main, const QStringList& controls, double share) {
     m_rareShare = share;
 }
 
+bool Monkey::isRare(QWidget* top, const QString& name) const {
+    return !name.isEmpty() &&
+           (m_rare.contains(name) || m_rare.contains(windowName(top) + QLatin1Char('/') + name));
+}
+
 int Monkey::below(int n) {
     return n <= 1 ? 0 : int(m_random() % std::uint64_t(n));
 }
@@ -245,7 +255,7 @@ QString Monkey::step() {
     if (modal && ++m_modalEvents > m_modalBudget)
         return leaveModal(modal);
 
-    if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(0.85))
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(0.7))
         return inPopup(popup);
 
     QWidget* top = targetWindow();
@@ -356,9 +366,7 @@ QString Monkey::click(QWidget* top, bool twice) {
             weighted << w << w << w << w;
     }
     QWidget* target = weighted.isEmpty() ? top : pick(weighted);
-    const bool rare = m_rare.contains(target->objectName()) ||
-                      m_rare.contains(windowName(top) + QLatin1Char('/') + target->objectName());
-    if (rare && !chance(m_rareShare))
+    if (isRare(top, target->objectName()) && !chance(m_rareShare))
         target = pick(weighted);
     QRect area = target->rect();
     QWidget* within = target;
@@ -379,8 +387,12 @@ QString Monkey::click(QWidget* top, bool twice) {
         for (QAction* a : bar->actions())
             if (a->isVisible() && !a->isSeparator())
                 actions << a;
-        if (!actions.isEmpty())
-            area = bar->actionGeometry(pick(actions));
+        if (!actions.isEmpty()) {
+            QAction* action = pick(actions);
+            if (isRare(top, action->objectName()) && !chance(m_rareShare))
+                action = pick(actions);
+            area = bar->actionGeometry(action);
+        }
     }
     if (area.isEmpty())
         area = target->rect();
@@ -842,6 +854,8 @@ MonkeyRun::Result MonkeyRun::run() {
     }
     std::fprintf(stderr, "monkey: seed %llu, %d events\n", static_cast<unsigned long long>(seed),
                  events);
+    if (const QString path = qEnvironmentVariable("LAB_MONKEY_LOG"); !path.isEmpty())
+        l.file = std::fopen(QFile::encodeName(path).constData(), "w");
     const std::terminate_handler previous = std::set_terminate([] {
         printReport("terminated (an exception escaped?)");
         std::abort();
@@ -940,6 +954,11 @@ MonkeyRun::Result MonkeyRun::run() {
     result.seconds = clock.elapsed() / 1000.0;
     result.recent = l.copy();
     result.windowsSeen = monkey.windowsSeen();
+    if (l.file) {
+        std::lock_guard<std::mutex> hold(l.lock);
+        std::fclose(l.file);
+        l.file = nullptr;
+    }
     std::set_terminate(previous);
     return result;
 }

@@ -47,9 +47,9 @@ public:
     // Events per modal window before the monkey leaves it.
     void setModalBudget(int events) { m_modalBudget = events; }
 
-    // Controls that end the program or leave a window half done, by object name or as
-    // "Window/Control", and the close box of the main window: a student uses them now and
-    // then, not as often as any other, so the run gets deep into the program. `share` is
+    // Controls (and menu bar entries) that end the program or leave a window half done, by
+    // object name or as "Window/Control", and the close box of the main window: a student uses them
+    // now and then, not as often as any other, so the run gets deep into the program. `share` is
     // their part of what would otherwise fall on them.
     void setRare(QWidget* main, const QStringList& controls, double share);
 
@@ -64,6 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isRare(QWidget* top, const QString& name) const;
     int below(int n);
     bool chance(double p);
     template <class T> const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }

@@ -126,7 +126,8 @@ void TestSdhlabMonkey::monkey() {
         messages.clear();
     };
     run.main = [&]() -> QWidget* { return &lab->menu(); };
-    run.rare = {QStringLiteral("ExitButton")};
+    run.rare = {QStringLiteral("ExitButton"), QStringLiteral("StationsWindow/ExitAction"),
+                QStringLiteral("CancelButton")};
     run.check = [&]() -> QString {
         if (!errors.isEmpty())
             return QStringLiteral("error box: ") + errors.join(QStringLiteral("; "));
