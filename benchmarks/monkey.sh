@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
     summary=$(sed -n 's/.*QINFO.*) \([0-9]* events in .*\)$/\1/p' "$log" | head -n 1)
     printf '%-20s seed %s: %s: %s\n' "$target" "$seed" "$verdict" "${summary:-no summary}"
     if [ "$verdict" = FAILED ]; then
-        grep -v '^QWARN' "$log" | grep -B 5 -A 80 -m 1 'FAIL!\|ERROR: \|runtime error\|Received signal\|^monkey: [a-z]' >&2
+        grep -v '^QWARN' "$log" | grep -B 5 -A 80 -m 1 'FAIL!\|ERROR: \|runtime error\|Received signal\|^monkey: the \|^monkey: terminated' >&2
         echo "the whole output: $log" >&2
     else
         rm -f "$log"
