@@ -29,13 +29,13 @@ status=0
 for target in "${targets[@]}"; do
     program=$(find "$build" -name "$target" -type f -perm -u+x | head -n 1)
     log=$(mktemp)
-    if (cd "$(dirname "$program")" && "$program" "monkey:long run") >"$log" 2>&1; then
+    if (cd "$(dirname "$program")" && "$program" -maxwarnings 0 "monkey:long run") >"$log" 2>&1; then
         verdict=clean
     else
         verdict=FAILED
         status=1
     fi
-    summary=$(sed -n 's/.*QINFO.*) \([0-9]* events in .*\)$/\1/p' "$log" | head -n 1)
+    summary=$(sed -n 's/^monkey: seed [0-9]*: \([0-9]* events in .*\)$/\1/p' "$log" | head -n 1)
     printf '%-20s seed %s: %s: %s\n' "$target" "$seed" "$verdict" "${summary:-no summary}"
     if [ "$verdict" = FAILED ]; then
         grep -v '^QWARN' "$log" | grep -B 5 -A 80 -m 1 'FAIL!\|ERROR: \|runtime error\|Received signal\|^monkey: the \|^monkey: terminated' >&2

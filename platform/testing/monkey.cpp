@@ -856,6 +856,17 @@ MonkeyRun::Result MonkeyRun::run() {
                  events);
     if (const QString path = qEnvironmentVariable("LAB_MONKEY_LOG"); !path.isEmpty())
         l.file = std::fopen(QFile::encodeName(path).constData(), "w");
+    // The offscreen platform's notes on what it cannot do, thousands of them, say nothing
+    // about the program; the rest go on as before.
+    static QtMessageHandler chained = nullptr;
+    chained = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg &&
+                message.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            if (chained)
+                chained(type, context, message);
+        });
     const std::terminate_handler previous = std::set_terminate([] {
         printReport("terminated (an exception escaped?)");
         std::abort();
@@ -952,6 +963,11 @@ MonkeyRun::Result MonkeyRun::run() {
             fail(check());
     }
     result.seconds = clock.elapsed() / 1000.0;
+    qInstallMessageHandler(chained);
+    std::fprintf(stderr,
+                 "monkey: seed %llu: %d events in %d runs, %.1f s, %.0f events per second%s\n",
+                 static_cast<unsigned long long>(seed), result.events, result.runs, result.seconds,
+                 result.eventsPerSecond(), result.failure.isEmpty() ? "" : ", failed");
     result.recent = l.copy();
     result.windowsSeen = monkey.windowsSeen();
     if (l.file) {
