@@ -24,6 +24,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$root/cmake/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LAB_MONKEY_EVENTS=$events LAB_MONKEY_SEED=$seed
+# QtTest ends a test function after five minutes; these runs take longer.
+export QTEST_FUNCTION_TIMEOUT=7200000
 
 status=0
 for target in "${targets[@]}"; do
