@@ -39,7 +39,18 @@ LoopbackDialog::LoopbackDialog(ResponseBenchWindow& bench, QWidget* parent)
     setAutoFillBackground(true);
     // The 520 x 209 window, less its frame.
     setFixedSize(512, 175);
+    move(200, 200);
+}
 
+void LoopbackDialog::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void LoopbackDialog::ensureBuilt() {
+    if (m_confirm)
+        return;
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setBold(true);
@@ -80,16 +91,15 @@ LoopbackDialog::LoopbackDialog(ResponseBenchWindow& bench, QWidget* parent)
                     choose("\\Рисунки\\S1.jpg", true);
             }));
     connect(m_confirm, &EffectButton::clicked, this, guarded([this] { confirm(); }));
-
-    move(200, 200);
 }
 
 bool LoopbackDialog::loopbackLocal() const {
     // isVisible() would be false for every control of a closed dialog.
-    return !m_confirm->isHidden();
+    return m_confirm && !m_confirm->isHidden();
 }
 
 void LoopbackDialog::openFromBench() {
+    ensureBuilt();
     m_confirm->hide();
     platform::showOver(this, &m_bench);
 }

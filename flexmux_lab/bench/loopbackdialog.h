@@ -26,7 +26,11 @@ public:
     // without blocking the bench.
     void openFromBench();
 
+    void setVisible(bool visible) override;
+
 private:
+    // The controls are made when the dialog is first shown, not at start-up.
+    void ensureBuilt();
     void choose(const char* scheme, bool local);
     void confirm();
 

@@ -85,8 +85,6 @@ ResponseBenchWindow::ResponseBenchWindow(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     setMinimumSize(801, 545);
-    // Creation set-up; the states of the controls follow when they are made.
-    setWindowState(Qt::WindowMaximized);
 }
 
 void ResponseBenchWindow::setVisible(bool visible) {
@@ -135,7 +133,8 @@ void ResponseBenchWindow::ensureBuilt() {
     m_exit->setGeometry(699, 504, 89, 33);
     connect(m_exit, &EffectButton::clicked, this, guarded([this] { leave(); }));
 
-    // The states the creation set-up gives the controls.
+    // The creation set-up, applied when the bench is first needed.
+    setWindowState(Qt::WindowMaximized);
     m_exit->hide();
     m_meterReadout->setText(QStringLiteral("0 дБ"));
     setInstruction(QStringLiteral("1. Установите шлейф"));

@@ -29,6 +29,18 @@ VfLevelDialog::VfLevelDialog(ResponseBenchWindow& bench, QWidget* parent)
     setWindowTitle(QStringLiteral("Конфигурация ТЧ"));
     // The 334 x 212 window, less its frame.
     setFixedSize(326, 178);
+    move(200, 200);
+}
+
+void VfLevelDialog::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void VfLevelDialog::ensureBuilt() {
+    if (m_options[0])
+        return;
 
     auto* group = new QGroupBox(QStringLiteral("Уровни"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -48,8 +60,6 @@ VfLevelDialog::VfLevelDialog(ResponseBenchWindow& bench, QWidget* parent)
                         choose(i);
                 }));
     }
-
-    move(200, 200);
 }
 
 void VfLevelDialog::openFromBench() {

@@ -17,7 +17,11 @@ public:
     // Shown without blocking the bench, with the option chosen last time still selected.
     void openFromBench();
 
+    void setVisible(bool visible) override;
+
 private:
+    // The controls are made when the dialog is first shown, not at start-up.
+    void ensureBuilt();
     void choose(size_t option);
 
     ResponseBenchWindow& m_bench;

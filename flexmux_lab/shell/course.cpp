@@ -10,6 +10,8 @@
 #include "sheets/sectionsheet.h"
 #include "shell/menuwindow.h"
 #include "shell/resultdialog.h"
+#include "study/introwindow.h"
+#include "study/theorywindow.h"
 #include "task/taskwindow.h"
 
 #include <QCoreApplication>
@@ -19,19 +21,21 @@ Course::Course() {
 
     // Every window once, in the course's order: each one's set-up runs as it is made.
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
+    m_theory = std::make_unique<TheoryWindow>(*m_menu);
     m_finalTest = std::make_unique<FinalTestWindow>(m_record);
     m_bench = std::make_unique<ResponseBenchWindow>();
     m_task = std::make_unique<TaskWindow>();
     m_vfLevel = std::make_unique<VfLevelDialog>(*m_bench);
     m_loopback = std::make_unique<LoopbackDialog>(*m_bench);
     m_result = std::make_unique<ResultDialog>(m_record, m_results);
+    m_intro = std::make_unique<IntroWindow>(*m_menu);
     for (int n = 1; n <= 3; ++n)
         m_sheets[size_t(n - 1)] = std::make_unique<SectionSheet>(n, m_record);
 
     wireBench();
     wireTask();
     wireFinalTest();
-    wireSheets();
+    wireStudy();
 
     // The program ends with its main window, whatever other window is still open.
     platform::endProgramWhen(m_menu.get(), &MenuWindow::closed);
@@ -67,10 +71,17 @@ void Course::wireTask() {
                      }));
 }
 
-void Course::wireSheets() {
+void Course::wireStudy() {
+    onSectionRequested(MenuWindow::Section::Introduction, [this] { m_intro->openIntro(); });
+    onSectionRequested(MenuWindow::Section::Theory, [this] { m_theory->openTheory(); });
+    // The theory opens each sheet at its step and takes the student back when it is passed.
+    QObject::connect(m_theory.get(), &TheoryWindow::sheetRequested, m_theory.get(),
+                     platform::guarded([this](int n) { sheet(n).openSheet(); }));
+    QObject::connect(m_theory.get(), &TheoryWindow::sheetLeft, m_theory.get(),
+                     platform::guarded([this](int n) { sheet(n).closeSheet(); }));
     for (auto& sheet : m_sheets)
-        QObject::connect(sheet.get(), &SectionSheet::backToTheory, sheet.get(),
-                         platform::guarded([s = sheet.get()] { s->closeSheet(); }));
+        QObject::connect(sheet.get(), &SectionSheet::backToTheory, m_theory.get(),
+                         platform::guarded([this](int n) { m_theory->returnFromSheet(n); }));
 }
 
 void Course::wireFinalTest() {

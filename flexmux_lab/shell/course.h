@@ -9,11 +9,13 @@
 #include <memory>
 
 class FinalTestWindow;
+class IntroWindow;
 class LoopbackDialog;
 class ResponseBenchWindow;
 class ResultDialog;
 class SectionSheet;
 class TaskWindow;
+class TheoryWindow;
 class VfLevelDialog;
 
 // The course's start-up: owns the process-wide records and creates every window once, in
@@ -28,12 +30,14 @@ public:
     StudentRecord& record() { return m_record; }
     ResultsFile& results() { return m_results; }
     MenuWindow& menu() { return *m_menu; }
+    TheoryWindow& theory() { return *m_theory; }
     FinalTestWindow& finalTest() { return *m_finalTest; }
     ResponseBenchWindow& bench() { return *m_bench; }
     TaskWindow& task() { return *m_task; }
     VfLevelDialog& vfLevelDialog() { return *m_vfLevel; }
     LoopbackDialog& loopbackDialog() { return *m_loopback; }
     ResultDialog& resultDialog() { return *m_result; }
+    IntroWindow& intro() { return *m_intro; }
     // Self-check sheet 1, 2 or 3.
     SectionSheet& sheet(int number) { return *m_sheets.at(size_t(number - 1)); }
 
@@ -46,17 +50,19 @@ private:
     void wireBench();
     void wireTask();
     void wireFinalTest();
-    void wireSheets();
+    void wireStudy();
 
     StudentRecord m_record;
     ResultsFile m_results{m_record};
     // In the order of creation; destroyed in reverse.
     std::unique_ptr<MenuWindow> m_menu;
+    std::unique_ptr<TheoryWindow> m_theory;
     std::unique_ptr<FinalTestWindow> m_finalTest;
     std::unique_ptr<ResponseBenchWindow> m_bench;
     std::unique_ptr<TaskWindow> m_task;
     std::unique_ptr<VfLevelDialog> m_vfLevel;
     std::unique_ptr<LoopbackDialog> m_loopback;
     std::unique_ptr<ResultDialog> m_result;
+    std::unique_ptr<IntroWindow> m_intro;
     std::array<std::unique_ptr<SectionSheet>, 3> m_sheets;
 };

@@ -1,6 +1,7 @@
 // Captures what a student sees on the way through the course, for the README and for a look
-// at every window's layout: title panel, registration panel, menu, help, the bench with its
-// dialogs, the task, a question of the final test and the result dialog's three views.
+// at every window's layout: title panel, registration panel, menu, help, the introduction, the
+// theory, the self-check sheets, the bench with its dialogs, the task, a question of the final
+// test and the result dialog's three views.
 #include "bench/loopbackdialog.h"
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
@@ -17,6 +18,8 @@
 #include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "study/introwindow.h"
+#include "study/theorywindow.h"
 #include "task/taskwindow.h"
 
 #include <QApplication>
@@ -36,6 +39,10 @@ int main(int argc, char* argv[]) {
     const QString folder = platform::testing::shotsFolder(argc, argv);
     // The results file goes to a scratch folder, not beside the program.
     platform::testing::WorkingFolder scratch;
+    // The theory's pictures and pages are read from the working directory.
+    for (const char* dir : {"Рисунки", "html"})
+        scratch.copyIn(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(dir),
+                       QString::fromUtf8(dir));
     platform::MessageRecorder messages;
 
     Course course;
@@ -92,6 +99,25 @@ int main(int argc, char* argv[]) {
     blocks.show();
     saveGrab(&blocks, folder, "flexmux_blocks.png");
 
+    // The introduction on its certification page, and the theory at steps 1, 2, 5 and 12, at
+    // their designed sizes.
+    IntroWindow& intro = course.intro();
+    intro.openIntro();
+    QTest::mouseClick(control(&intro, "EffectButton5"), Qt::LeftButton);
+    saveGrab(&intro, folder, "flexmux_intro.png");
+    intro.hide();
+
+    TheoryWindow& theory = course.theory();
+    theory.openTheory();
+    theory.setWindowState(Qt::WindowNoState);
+    theory.resize(801, 553);
+    for (int step : {1, 2, 5, 12}) {
+        theory.knop(step);
+        const QByteArray name = "flexmux_theory_step" + QByteArray::number(step) + ".png";
+        saveGrab(&theory, folder, name.constData());
+    }
+    theory.hide();
+
     // The final test, answered right throughout, and the result dialog's three views.
     platform::Random::useFixedSeed(7);
     menu.sectionButton(MenuWindow::Section::FinalTest)->show();
@@ -125,9 +151,9 @@ int main(int argc, char* argv[]) {
     // its dialogs; the pictures of the loopback schemes come from the program's folder.
     platform::testing::WorkingFolder beside(data);
     ResponseBenchWindow& bench = course.bench();
+    bench.show(); // made and maximised when first shown
     bench.setWindowState(Qt::WindowNoState);
     bench.resize(801, 545);
-    bench.show();
     saveGrab(&bench, folder, "flexmux_bench.png");
     QTest::mouseClick(control(&bench, "LoopbackButton"), Qt::LeftButton);
     QTest::mouseClick(control(&course.loopbackDialog(), "LocalLoopback"), Qt::LeftButton);

@@ -227,8 +227,8 @@ void TestBench::createdHiddenWithItsTexts() {
     ResponseBenchWindow& bench = course.bench();
     QVERIFY(bench.isHidden());
     QCOMPARE(bench.windowTitle(), QStringLiteral("Измерение АЧХ"));
-    QVERIFY(bench.windowState() & Qt::WindowMaximized);
     bench.show(); // as the student first sees it
+    QVERIFY(bench.windowState() & Qt::WindowMaximized);
     QCOMPARE(text(&bench, "Instruction"), QStringLiteral("1. Установите шлейф"));
     QCOMPARE(marks(&bench), QStringLiteral("- - - -"));
     QCOMPARE(text(&bench, "Label1"), QStringLiteral("0 дБ"));
@@ -273,8 +273,10 @@ void TestBench::createdHiddenWithItsTexts() {
          {"+4,3 дБ на прием и -13 дБ на передачу", "0 дБ на прием и 0 дБ на передачу",
           "0 дБ на прием и -6 дБ на передачу", "-13 дБ на прием и +4,3 дБ на передачу"}},
     };
+    QVERIFY(!loopback.loopbackLocal());
     for (const auto& [dialog, captions] : options) {
         QVERIFY(dialog->isHidden());
+        dialog->show();
         QCOMPARE(dialog->pos(), QPoint(200, 200));
         QStringList found;
         for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
@@ -719,8 +721,8 @@ void TestBench::missingDoneMarkStillClosesTheBench() {
 // selected one again does nothing.
 void TestBench::loopbackOptions() {
     Bench b;
-    auto* scheme = control<QLabel>(&b.loopback, "Scheme");
     click(&b.bench, "LoopbackButton");
+    auto* scheme = control<QLabel>(&b.loopback, "Scheme");
     QVERIFY(b.loopback.isVisible());
     QCOMPARE(b.loopback.pos(), QPoint(200, 200));
 

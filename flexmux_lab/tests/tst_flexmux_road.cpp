@@ -9,6 +9,8 @@
 #include "finaltestdriver.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
+#include "platform/pageview.h"
+#include "platform/paths.h"
 #include "platform/testing/files.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
@@ -17,6 +19,8 @@
 #include "sheets/sheetkeys.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "study/introwindow.h"
+#include "study/theorywindow.h"
 #include "task/tasktables.h"
 #include "task/taskwindow.h"
 
@@ -153,16 +157,16 @@ void TestFlexmuxRoad::startUp() {
     QVERIFY(menu().windowState() & Qt::WindowMaximized);
     QVERIFY(control(&menu(), "Panel1")->isVisible());
     // Every window of the course exists from the start, hidden but for the menu.
-    // Still to come in this list: TheoryWindow and IntroWindow.
     QStringList hidden;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != &menu() && !window->objectName().isEmpty())
             hidden << window->objectName() + (window->isVisible() ? QStringLiteral(" shown") : "");
     }
     hidden.sort();
-    QCOMPARE(hidden, (QStringList{"FinalTestWindow", "LoopbackDialog", "ResponseBenchWindow",
-                                  "ResultDialog", "SectionSheet1", "SectionSheet2", "SectionSheet3",
-                                  "TaskWindow", "VfLevelDialog"}));
+    QCOMPARE(hidden,
+             (QStringList{"FinalTestWindow", "IntroWindow", "LoopbackDialog", "ResponseBenchWindow",
+                          "ResultDialog", "SectionSheet1", "SectionSheet2", "SectionSheet3",
+                          "TaskWindow", "TheoryWindow", "VfLevelDialog"}));
 }
 
 void TestFlexmuxRoad::registration() {
@@ -178,22 +182,38 @@ void TestFlexmuxRoad::registration() {
         QByteArray("\xCA\xF3\xE7\xED\xE5\xF6\xEE\xE2\r\n\xC8\xEB\xFC\xFF\r\n\xCC\xDD\xD1-31\r\n"));
 }
 
-// The sections whose windows are not yet part of the course stand in for them: each marks
-// its section done through the menu, as its window's exit does, and is reported as skipped.
-// Replace each with the student's walk through the window.
-
 void TestFlexmuxRoad::introduction() {
-    QVERIFY(menu().completeSection(Section::Introduction));
-    QSKIP("stand-in: the introduction's four pages and its menu button");
+    IntroWindow& intro = m_course->intro();
+    click(&menu(), "EffectButton1");
+    QVERIFY(QTest::qWaitForWindowActive(&intro));
+    auto* page = control<platform::PageView>(&intro, "WebBrowser1");
+    QCOMPARE(page->currentPath(), platform::programPath(QStringLiteral("html\\Vved1.htm")));
+    // The pages in the tabs' order; the way back comes with the certification page.
+    for (const char* tab : {"EffectButton1", "EffectButton2"}) {
+        click(&intro, tab);
+        QVERIFY(!control(&intro, "EffectButton3")->isVisible());
+    }
+    click(&intro, "EffectButton5");
+    QVERIFY(!page->showsErrorPage());
+    click(&intro, "EffectButton3");
+    QVERIFY(!intro.isVisible());
+    QVERIFY(menu().sectionButton(Section::Theory)->isVisible());
+    QVERIFY(!menu().sectionButton(Section::Bench)->isVisible());
 }
 
 void TestFlexmuxRoad::theoryWithTheThreeSheets() {
-    // Each sheet opened as the theory opens it at its step, and checked until right: sheet 1's
-    // first page once with a wrong answer among the right ones, every other page right at once.
-    for (int number = 1; number <= sheets::SheetCount; ++number) {
+    TheoryWindow& theory = m_course->theory();
+    click(&menu(), "EffectButton2");
+    QVERIFY(QTest::qWaitForWindowActive(&theory));
+    // Step by step with the next arrow; each sheet opens at its step and is checked until
+    // right: sheet 1's first page once with a wrong answer among the right ones, every other
+    // page right at once.
+    const std::array<std::pair<int, int>, 3> sheetSteps{{{3, 1}, {11, 2}, {13, 3}}};
+    for (const auto& [step, number] : sheetSteps) {
+        while (theory.theoryStep() < step)
+            click(&theory, "EffectButton3");
         SectionSheet& sheet = m_course->sheet(number);
         const SheetTable& table = sheets::sheetTable(number);
-        sheet.openSheet();
         QVERIFY(QTest::qWaitForWindowActive(&sheet));
         for (int page = 1; page <= 2; ++page) {
             const char* check = page == 1 ? table.check1.name : table.check2.name;
@@ -219,10 +239,14 @@ void TestFlexmuxRoad::theoryWithTheThreeSheets() {
             click(&sheet, onward);
         }
         QVERIFY(!sheet.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&theory));
     }
-    QVERIFY(menu().completeSection(Section::Theory));
-    QSKIP("stand-in: theory steps 1 to 13 and its menu button; the sheets were opened here "
-          "as the theory opens them");
+    // Back from the last sheet at step 12, with the way to the menu.
+    QCOMPARE(theory.theoryStep(), 12);
+    QVERIFY(!control(&theory, "EffectButton3")->isVisible());
+    click(&theory, "EffectButton1");
+    QVERIFY(!theory.isVisible());
+    QVERIFY(menu().isVisible());
 }
 
 void TestFlexmuxRoad::bench() {

@@ -324,6 +324,7 @@ void TestMenuWindow::missingMarkReportsAndStops() {
     WorkingFolder folder(false);
     MessageRecorder messages;
     Course course;
+    messages.clear(); // the theory's first picture is missing too, at start-up
     MenuWindow& menu = course.menu();
     registerWith(menu, QString(), QString(), QString());
     const QImage enterBefore = menu.sectionButton(section)->enterImage().toImage();

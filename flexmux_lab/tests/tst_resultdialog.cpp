@@ -32,6 +32,24 @@ using platform::testing::ModalWatch;
 
 namespace {
 
+// Placed at `place`: its frame there. Under a window manager that frames the window after
+// the move, Qt may for a while know only the inside, one frame's width and title away.
+bool placedAt(const QWidget* w, QPoint place) {
+    if (w->pos() == place || w->geometry().topLeft() == place)
+        return true;
+    const QPoint off = w->pos() - place;
+    return QGuiApplication::platformName() == QLatin1String("xcb") && off.x() >= 0 &&
+           off.y() >= 0 && off.x() <= 10 && off.y() <= 40;
+}
+
+QString placeOf(const QWidget* w) {
+    return QStringLiteral("frame at %1,%2, inside at %3,%4")
+        .arg(w->pos().x())
+        .arg(w->pos().y())
+        .arg(w->geometry().x())
+        .arg(w->geometry().y());
+}
+
 const QString BothFilesKept =
     QStringLiteral("Результаты записаны в файл Test.txt: файл Test.exe уже есть и оставлен без "
                    "изменений. Сдайте преподавателю оба файла до новой регистрации.");
@@ -173,7 +191,7 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
     QVERIFY(f.show(
         [&](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Результат"));
-            QTRY_COMPARE(d->pos(), QPoint(200, 200));
+            QTRY_VERIFY2(placedAt(d, QPoint(200, 200)), qPrintable(placeOf(d)));
             QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("Правильно отвечено: 9"));
             QCOMPARE(control<QLabel>(d, "Label2")->text(),
                      QStringLiteral("Неправильно отвечено: 6"));
@@ -203,7 +221,7 @@ void TestResultDialog::viewsThroughOneRunOfTheProgram() {
     f.dialog.move(20, 30);
     QVERIFY(f.show([&](QWidget* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Результат"));
-        QTRY_COMPARE(d->pos(), QPoint(200, 200));
+        QTRY_VERIFY2(placedAt(d, QPoint(200, 200)), qPrintable(placeOf(d)));
         QCOMPARE(view(d), QStringLiteral("written"));
         click(d, "EffectButton2");
     }));
@@ -351,7 +369,7 @@ void TestResultDialog::activationFromAnotherWindowOfTheProgram() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     platform::bringToFront(&f.dialog);
     QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
-    QTRY_COMPARE(f.dialog.pos(), QPoint(200, 200));
+    QTRY_VERIFY2(placedAt(&f.dialog, QPoint(200, 200)), qPrintable(placeOf(&f.dialog)));
     // Only the confirmation goes; nothing comes back in its place.
     QCOMPARE(view(&f.dialog), QStringLiteral("other: "));
     f.dialog.hide();

@@ -26,6 +26,15 @@ namespace {
 const QString Wrong = QStringLiteral("Не верно! Думайте еще.");
 const QString Right = QStringLiteral("Верно! Нажмите Ок для продолжения.");
 
+// A working directory of its own, with the pictures the theory loads at start-up.
+class WorkingFolder : public platform::testing::WorkingFolder {
+public:
+    WorkingFolder() {
+        copyIn(QCoreApplication::applicationDirPath() + QStringLiteral("/Рисунки"),
+               QStringLiteral("Рисунки"));
+    }
+};
+
 bool onDesktop() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
@@ -94,7 +103,7 @@ struct OpenSheet {
             click(box(&sheet, b));
     }
 
-    platform::testing::WorkingFolder folder;
+    WorkingFolder folder;
     Course course;
     SectionSheet& sheet;
     int number;
@@ -141,6 +150,10 @@ private Q_SLOTS:
     void sheet1ReevaluatedOnActivationOnly();
     void ownMessageBoxIsNoActivation_data();
     void ownMessageBoxIsNoActivation();
+
+private:
+    // No test waits on a real box unless it says so.
+    MessageRecorder m_unread;
 };
 
 void TestSectionSheet::keys_data() {
@@ -222,7 +235,7 @@ void TestSectionSheet::textsAsTheStudentsSeeThem() {
 }
 
 void TestSectionSheet::controlsAndPlaces() {
-    platform::testing::WorkingFolder folder;
+    WorkingFolder folder;
     Course course;
     for (int s = 1; s <= 3; ++s) {
         SectionSheet& sheet = course.sheet(s);
@@ -544,7 +557,7 @@ void TestSectionSheet::studentCannotCloseTheSheet() {
 }
 
 void TestSectionSheet::countersReachTheResultsFile() {
-    platform::testing::WorkingFolder folder;
+    WorkingFolder folder;
     Course course;
     MessageRecorder messages;
     ResultsFile results(course.record());
@@ -581,7 +594,7 @@ void TestSectionSheet::sheet1ReevaluatedOnActivationOnly_data() {
 
 void TestSectionSheet::sheet1ReevaluatedOnActivationOnly() {
     QFETCH(int, sheet);
-    platform::testing::WorkingFolder folder;
+    WorkingFolder folder;
     Course course;
     SectionSheet& shown = course.sheet(sheet);
     MenuWindow& menu = course.menu();
@@ -623,6 +636,7 @@ void TestSectionSheet::ownMessageBoxIsNoActivation() {
     if (!right)
         open.tick({wrongBoxes(1, 1)[4]});
     // The real box, closed as a student would.
+    platform::MessageSink* recorder = platform::setMessageSink(nullptr);
     QString shownText;
     ModalWatch watch({}, [&](QWidget* box) {
         shownText = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
@@ -630,6 +644,7 @@ void TestSectionSheet::ownMessageBoxIsNoActivation() {
         QTest::keyClick(box, Qt::Key_Return);
     });
     click(open.button("EffectButton1"));
+    platform::setMessageSink(recorder);
     QVERIFY2(watch.ok(), qPrintable(watch.failure()));
     QCOMPARE(shownText, right ? Right : Wrong);
     if (onDesktop())

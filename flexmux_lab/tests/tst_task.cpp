@@ -509,6 +509,7 @@ void TestTask::leavingMarksTheMenu() {
     MessageRecorder messages;
     const FixedSeed seed(seedFor(1));
     Course course;
+    messages.clear(); // without the pictures the theory reports its first one at start-up
     MenuWindow& menu = course.menu();
     TaskWindow& task = course.task();
     Q_EMIT menu.sectionRequested(Section::Task);
