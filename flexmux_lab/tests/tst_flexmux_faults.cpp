@@ -72,6 +72,13 @@ void layProgramPages() {
                 QStringLiteral("html"));
 }
 
+// The pictures and pages the course reads from its working folder, as where it is started.
+void layWorkingData(const platform::testing::WorkingFolder& folder) {
+    const QString laid = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    folder.copyIn(laid + QStringLiteral("/Рисунки"), QStringLiteral("Рисунки"));
+    folder.copyIn(laid + QStringLiteral("/html"), QStringLiteral("HTML"));
+}
+
 // One case of the results file's faults: the folder as the student finds it, the names typed
 // and what the registration must end with.
 struct RegistrationFault {
@@ -414,6 +421,7 @@ void TestFlexmuxFaults::registrationFaults() {
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
     platform::testing::WorkingFolder folder;
+    layWorkingData(folder);
     if (fault.prepare)
         fault.prepare(folder.path());
     const QByteArray earlierFinal = fileBytes(folder.path(QStringLiteral("Test.exe")));
@@ -448,8 +456,7 @@ void TestFlexmuxFaults::confirmationFaults() {
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
     platform::testing::WorkingFolder folder;
-    folder.copyIn(QCoreApplication::applicationDirPath() + QStringLiteral("/../Рисунки"),
-                  QStringLiteral("Рисунки"));
+    layWorkingData(folder);
     if (fault.before)
         fault.before(folder.path());
 
@@ -514,9 +521,7 @@ void TestFlexmuxFaults::missingData() {
     QFETCH(Spoil, how);
     const DataFile& file = dataFiles()[index];
     platform::testing::WorkingFolder folder;
-    const QString beside = QCoreApplication::applicationDirPath();
-    folder.copyIn(beside + QStringLiteral("/../Рисунки"), QStringLiteral("Рисунки"));
-    folder.copyIn(beside + QStringLiteral("/../html"), QStringLiteral("HTML"));
+    layWorkingData(folder);
     const QString path = filePath(file, folder.path());
     spoil(path, how);
 
@@ -539,6 +544,7 @@ void TestFlexmuxFaults::missingData() {
 void TestFlexmuxFaults::pagesStayLocal() {
     QVERIFY2(platform::testing::networkGuardInPlace(), "the network guard is not in place");
     platform::testing::WorkingFolder folder;
+    layWorkingData(folder);
     const QString pages = QCoreApplication::applicationDirPath() + QStringLiteral("/html/");
     writeFile(pages + QStringLiteral("lit.htm"),
               platform::testing::pageLinkingAway(QStringLiteral("two.htm")));
