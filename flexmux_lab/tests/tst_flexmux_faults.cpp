@@ -2,6 +2,7 @@
 #include "finaltest/finaltestwindow.h"
 #include "finaltestdriver.h"
 #include "platform/effectbutton.h"
+#include "platform/guard.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/testing/files.h"
@@ -12,6 +13,8 @@
 #include "resultswatch.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "study/introwindow.h"
+#include "study/theorywindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -353,7 +356,59 @@ const QList<DataFile>& dataFiles() {
         return c.menu().completeSection(Section::Introduction) &&
                c.menu().completeSection(Section::Theory);
     };
+    // The introduction from the menu, then one of its tabs.
+    auto intro = [](const char* tab) {
+        return [tab](Course& c) {
+            c.menu().completeSection(Section::Introduction); // its button was shown anyway
+            click(&c.menu(), "EffectButton1");
+            if (tab)
+                click(&c.intro(), tab);
+            return c.intro().isVisible() &&
+                   control<platform::PageView>(&c.intro(), "WebBrowser1")->showsErrorPage();
+        };
+    };
+    // The theory from the menu, then step `n` by the theory's own step handler.
+    auto theoryStep = [](int n, bool page) {
+        return [n, page](Course& c) {
+            c.menu().completeSection(Section::Introduction);
+            click(&c.menu(), "EffectButton2");
+            auto show = [&c, n] { c.theory().knop(n); };
+            if (n > 1)
+                platform::runGuarded(show);
+            if (!c.theory().isVisible())
+                return false;
+            if (!page)
+                return true;
+            for (auto* view : c.theory().findChildren<platform::PageView*>())
+                if (view->isVisibleTo(&c.theory()) && view->showsErrorPage())
+                    return true;
+            return false;
+        };
+    };
     static const QList<DataFile> files = {
+        {"html\\Vved1.htm", true, false, intro(nullptr)},
+        {"html\\Vved2.htm", true, false, intro("EffectButton1")},
+        {"html\\Vved.htm", true, false, intro("EffectButton2")},
+        {"html\\Sertif.htm", true, false, intro("EffectButton5")},
+        {"html\\har.htm", true, false, theoryStep(1, true)},
+        {"\\HTML\\Tst.htm", false, false, theoryStep(2, true)},
+        {"\\HTML\\Tsdh.htm", false, false, theoryStep(4, true)},
+        {"\\HTML\\Tpod.htm", false, false, theoryStep(5, true)},
+        {"\\HTML\\Tvin.htm", false, false, theoryStep(6, true)},
+        {"\\HTML\\Tchb.htm", false, false, theoryStep(7, true)},
+        {"\\HTML\\Tmb.htm", false, false, theoryStep(8, true)},
+        {"\\HTML\\Tats.htm", false, false, theoryStep(9, true)},
+        {"\\HTML\\Ttranz.htm", false, false, theoryStep(10, true)},
+        {"\\HTML\\24.htm", false, false, theoryStep(12, true)},
+        {"\\Рисунки\\r2.jpg", false, true, theoryStep(4, false)},
+        {"\\Рисунки\\r3.jpg", false, true, theoryStep(5, false)},
+        {"\\Рисунки\\r4.jpg", false, true, theoryStep(6, false)},
+        {"\\Рисунки\\r5.jpg", false, true, theoryStep(7, false)},
+        {"\\Рисунки\\r6.jpg", false, true, theoryStep(8, false)},
+        {"\\Рисунки\\r7.jpg", false, true, theoryStep(9, false)},
+        {"\\Рисунки\\r8.jpg", false, true, theoryStep(10, false)},
+        // Checked by the theory's set-up at start: the error box comes before registration.
+        {"\\Рисунки\\r1.jpg", false, true, theoryStep(1, false)},
         {"\\Рисунки\\Button\\vv3.bmp", false, true, completes(Section::Introduction, 1, true)},
         {"\\Рисунки\\Button\\z2.3.bmp", false, true, completes(Section::Theory, 2, false)},
         {"\\Рисунки\\Button\\z3.3.bmp", false, true, completes(Section::Bench, 3, false)},
