@@ -58,7 +58,7 @@ void TestFlexmuxMonkey::monkey_data() {
     QTest::addColumn<int>("events");
     QTest::newRow("long run") << quint64(seedWanted(1)) << eventsWanted(10000);
     // Seeds that once broke an invariant, each up to the event that broke it.
-    QTest::newRow("line break pasted into a registration box") << quint64(42) << 530;
+    QTest::newRow("line break pasted into a registration box") << quint64(11) << 1370;
 }
 
 void TestFlexmuxMonkey::monkey() {
