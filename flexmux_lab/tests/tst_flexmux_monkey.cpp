@@ -1,5 +1,6 @@
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/files.h"
 #include "platform/testing/monkey.h"
 #include "platform/testing/offline.h"
 #include "platform/testing/workingfolder.h"
@@ -56,14 +57,18 @@ private Q_SLOTS:
 void TestFlexmuxMonkey::monkey_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
-    QTest::newRow("long run") << quint64(seedWanted(1)) << eventsWanted(10000);
+    QTest::addColumn<bool>("earlierResults");
+    QTest::newRow("long run") << quint64(seedWanted(1)) << eventsWanted(10000) << false;
+    // The folder of an earlier class: its "Test.exe" must come through untouched.
+    QTest::newRow("earlier results in the folder") << quint64(seedWanted(1) + 1) << 3000 << true;
     // Seeds that once broke an invariant, each up to the event that broke it.
-    QTest::newRow("line break pasted into a registration box") << quint64(11) << 1370;
+    QTest::newRow("line break pasted into a registration box") << quint64(11) << 1370 << false;
 }
 
 void TestFlexmuxMonkey::monkey() {
     QFETCH(quint64, seed);
     QFETCH(int, events);
+    QFETCH(bool, earlierResults);
     QVERIFY2(platform::testing::networkGuardInPlace(), "the network guard is not in place");
 
     platform::testing::WorkingFolder folder;
@@ -80,6 +85,10 @@ void TestFlexmuxMonkey::monkey() {
             unexpected << m.text;
     };
 
+    if (earlierResults)
+        platform::testing::writeFile(folder.path(QStringLiteral("Test.exe")),
+                                     "\xC8\xE2\xE0\xED\xEE\xE2\r\n\xCF\xE5\xF2\xF0\r\n1\r\n"
+                                     "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n15\r\n");
     ResultsWatch results(folder.path());
     std::unique_ptr<Course> course;
     MonkeyRun run;
