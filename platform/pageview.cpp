@@ -12,6 +12,16 @@
 
 namespace platform {
 
+namespace {
+
+// A file on this machine: "file://host/share/..." (or "//host/share/...", which resolves to
+// it) names a file on another machine, reached over the network.
+bool onThisMachine(const QUrl& url) {
+    return url.isLocalFile() && url.host().isEmpty();
+}
+
+} // namespace
+
 PageView::PageView(QWidget* parent)
     : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -90,7 +100,7 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     if (!name.isLocalFile() && !name.isRelative())
         return QVariant(); // no network, ever
     QUrl url = name.isRelative() ? source().resolved(name) : name;
-    if (!url.isLocalFile())
+    if (!onThisMachine(url))
         return QVariant();
     // Pages written on a case-blind system may spell a picture's path in another case.
     QFile file(resolveAbsolutePath(QFileInfo(url.toLocalFile()).absoluteFilePath()));
@@ -108,7 +118,7 @@ void PageView::followLink(const QUrl& link) {
         return;
     }
     const QUrl target = link.isRelative() ? source().resolved(link) : link;
-    if (!target.isLocalFile())
+    if (!onThisMachine(target))
         return; // the viewer stays offline; external addresses are not followed
     navigate(QDir::toNativeSeparators(target.toLocalFile()));
     if (target.hasFragment() && !m_error)

@@ -105,6 +105,15 @@ bool sameFile(const char* a, const char* b) {
 }
 #endif
 
+// A registration text as one line of the file: a line break pasted into an entry box would
+// otherwise make the file hold more lines than the record has fields.
+QString oneLine(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
 QByteArray number(const Counter& counter) {
     return QByteArray::number(counter.value());
 }
@@ -172,9 +181,9 @@ void ResultsFile::registerStudent(const QString& surname, const QString& givenNa
     }
 #endif
     TextFile file(WorkingName, "wb");
-    m_record.surname = platform::cutWindows1251(surname, TextLimit);
-    m_record.givenName = platform::cutWindows1251(givenName, TextLimit);
-    m_record.group = platform::cutWindows1251(group, TextLimit);
+    m_record.surname = platform::cutWindows1251(oneLine(surname), TextLimit);
+    m_record.givenName = platform::cutWindows1251(oneLine(givenName), TextLimit);
+    m_record.group = platform::cutWindows1251(oneLine(group), TextLimit);
     file.writeLine(platform::toWindows1251(m_record.surname));
     file.writeLine(platform::toWindows1251(m_record.givenName));
     file.writeLine(platform::toWindows1251(m_record.group));

@@ -103,6 +103,10 @@ void TestResultsFile::registrationBytes_data() {
     QTest::newRow("no Windows-1251 form")
         << QStringLiteral("Li 李") << QString() << QString() << QByteArray("Li ?\r\n\r\n\r\n")
         << QStringLiteral("Li 李");
+    // Pasted into the one-line boxes: a break must not make a line of its own.
+    QTest::newRow("pasted line breaks")
+        << QStringLiteral("Ли\r\nЯн") << QStringLiteral("a\nb\rc") << QStringLiteral("Г\r\n")
+        << QByteArray("\xCB\xE8  \xDF\xED\r\na b c\r\n\xC3  \r\n") << QStringLiteral("Ли  Ян");
 }
 
 void TestResultsFile::registrationBytes() {
