@@ -1,6 +1,7 @@
 #include "platform/storedpicture.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResource>
@@ -75,6 +76,14 @@ void StoredPicture::paintEvent(QPaintEvent* event) {
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), m_image);
+}
+
+QPixmap storedPng(const QString& path) {
+    if (!QFile::exists(path))
+        return {};
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace platform

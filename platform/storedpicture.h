@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -31,5 +32,9 @@ private:
     QByteArray m_bytes; // when the pixels could not be used where they lie
     QImage m_image;
 };
+
+// A PNG picture (a resource or a file) read by the built-in decoder alone: a reader left to
+// guess the format first asks every picture plug-in, loading them all. Null when unreadable.
+QPixmap storedPng(const QString& path);
 
 } // namespace platform
