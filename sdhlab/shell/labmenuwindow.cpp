@@ -62,6 +62,12 @@ protected:
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
+        // The style keeps a drawn face per palette and state: buttons whose palettes are
+        // equal share one palette, so that they share one face rather than cache one each.
+        static QPalette shared;
+        if (option.palette != shared)
+            shared = option.palette;
+        option.palette = shared;
         const QString caption = option.text;
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
