@@ -63,11 +63,14 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         // The style keeps a drawn face per palette and state: buttons whose palettes are
-        // equal share one palette, so that they share one face rather than cache one each.
-        static QPalette shared;
-        if (option.palette != shared)
-            shared = option.palette;
-        option.palette = shared;
+        // equal share one palette (one per colour group, which equality does not compare),
+        // so that they share one face rather than cache one each.
+        static std::array<QPalette, QPalette::NColorGroups> shared;
+        QPalette& same = shared[size_t(option.palette.currentColorGroup())];
+        if (option.palette != same ||
+            option.palette.currentColorGroup() != same.currentColorGroup())
+            same = option.palette;
+        option.palette = same;
         const QString caption = option.text;
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
