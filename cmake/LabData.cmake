@@ -30,7 +30,7 @@ endfunction()
 # Renders picture sources that are compiled into a program as resources and adds them to
 # `target` under the resource prefix `prefix`: "menu/background.png.svg" becomes
 # ":/prefix/background.png". A ".ppm" picture (raw pixels, for platform::StoredPicture) is
-# compiled in uncompressed, so the program reads it where it lies.
+# packed with zlib, which the picture unpacks a band at a time where it lies.
 function(lab_add_pictures target prefix)
     set(pngs)
     set(raws)
@@ -58,7 +58,7 @@ function(lab_add_pictures target prefix)
         qt_add_resources(${target} "${target}_${prefix}_raw_pictures"
             PREFIX "/${prefix}"
             BASE "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}"
-            OPTIONS -no-compress
+            OPTIONS --compress-algo zlib
             FILES ${raws})
     endif()
 endfunction()

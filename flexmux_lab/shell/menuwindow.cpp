@@ -5,6 +5,7 @@
 #include "platform/guard.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
+#include "platform/storedpicture.h"
 #include "platform/windows.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
@@ -54,7 +55,7 @@ EffectButton* makeButton(const char* name, const QString& words, const QRect& pl
 QLabel* picture(const QString& resource, const QRect& place, QWidget* parent) {
     auto* label = new QLabel(parent);
     if (!resource.isEmpty())
-        label->setPixmap(QPixmap(resource));
+        label->setPixmap(platform::storedPng(resource));
     label->setScaledContents(true);
     label->setGeometry(place);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

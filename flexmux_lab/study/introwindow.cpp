@@ -43,10 +43,6 @@ IntroWindow::IntroWindow(MenuWindow& menu, QWidget* parent)
     m_background->setObjectName(QStringLiteral("Image1"));
     m_background->setGeometry(0, 0, 825, 569);
 
-    m_browser = new platform::PageView(this);
-    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-    m_browser->setGeometry(24, 40, 777, 465);
-
     for (const Tab& tab : Tabs) {
         auto* button = new EffectButton(QString::fromUtf16(tab.words), this);
         button->setObjectName(QLatin1String(tab.name));
@@ -74,7 +70,19 @@ void IntroWindow::openIntro() {
     showPage(Tabs[0].page);
 }
 
+void IntroWindow::makeBrowser() {
+    if (m_browser)
+        return;
+    m_browser = new platform::PageView(this);
+    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_browser->setGeometry(24, 40, 777, 465);
+    m_browser->lower();
+    m_background->lower();
+    m_browser->show();
+}
+
 void IntroWindow::showPage(const char16_t* page) {
+    makeBrowser();
     m_browser->navigate(platform::programPath(QString::fromUtf16(page)));
 }
 
@@ -85,7 +93,9 @@ void IntroWindow::backToMenu() {
 }
 
 void IntroWindow::showEvent(QShowEvent* event) {
-    // The background waits for the first opening; start-up need not decode it.
+    // The background and the page viewer wait for the first opening: start-up need not
+    // decode or make them.
+    makeBrowser();
     if (m_background->pixmap().isNull())
         m_background->setPixmap(QPixmap(QStringLiteral(":/study/intro.png")));
     QWidget::showEvent(event);

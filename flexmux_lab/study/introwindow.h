@@ -25,11 +25,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void makeBrowser();
     void showPage(const char16_t* page);
     void backToMenu();
 
     MenuWindow& m_menu;
     QLabel* m_background = nullptr;
-    platform::PageView* m_browser = nullptr;
+    platform::PageView* m_browser = nullptr; // made at the first showing
     platform::EffectButton* m_menuButton = nullptr;
 };

@@ -162,8 +162,7 @@ TheoryWindow::TheoryWindow(MenuWindow& menu, QWidget* parent)
     auto setUp = [this] {
         checkPicture(platform::workingPath(QStringLiteral("\\Рисунки\\r1.jpg")));
         // Read when first wanted: start-up need not lay out the page.
-        m_browsers[size_t(TheoryPanel::General)]->navigateLater(
-            platform::programPath(QStringLiteral("html\\har.htm")));
+        m_generalPage = platform::programPath(QStringLiteral("html\\har.htm"));
         for (EffectButton* button : {m_menuButton, m_back, m_tabs[1], m_tabs[2], m_tabs[3]})
             button->hide();
         m_sheetVisits = {};
@@ -193,14 +192,24 @@ void TheoryWindow::buildPanels(QWidget* stage) {
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             m_pictures[i] = picture;
         }
-        auto* browser = new platform::PageView(panel);
-        browser->setObjectName(QLatin1String(row.browser));
-        browser->setGeometry(row.browserPlace);
-        m_browsers[i] = browser;
         m_panels[i] = panel;
     }
     m_panels[size_t(TheoryPanel::Connections)]->hide();
     m_panels[size_t(TheoryPanel::Blocks)]->hide();
+}
+
+void TheoryWindow::makeBrowsers() {
+    if (m_browsers[0])
+        return;
+    for (size_t i = 0; i < PanelRows.size(); ++i) {
+        auto* browser = new platform::PageView(m_panels[i]);
+        browser->setObjectName(QLatin1String(PanelRows[i].browser));
+        browser->setGeometry(PanelRows[i].browserPlace);
+        browser->show();
+        m_browsers[i] = browser;
+    }
+    if (!m_generalPage.isEmpty())
+        m_browsers[size_t(TheoryPanel::General)]->navigateLater(m_generalPage);
 }
 
 void TheoryWindow::buildButtons(QWidget* stage) {
@@ -279,6 +288,7 @@ void TheoryWindow::returnFromSheet(int sheet) {
 }
 
 void TheoryWindow::showDisplay(const TheoryDisplay& display) {
+    makeBrowsers();
     const auto shown = size_t(display.panel);
     m_panels[shown]->show();
     m_panels[shown]->raise();
@@ -324,7 +334,9 @@ void TheoryWindow::setVisible(bool visible) {
 }
 
 void TheoryWindow::showEvent(QShowEvent* event) {
-    // The background waits for the first opening; start-up need not decode it.
+    // The background and the page viewers wait for the first opening: start-up need not
+    // decode or make them.
+    makeBrowsers();
     if (m_background->pixmap().isNull()) {
         m_background->setPixmap(QPixmap(QStringLiteral(":/study/theory.png")));
         QTimer::singleShot(ReadAheadDelayMs, this, guarded([this] { readAhead(); }));

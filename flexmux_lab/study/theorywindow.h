@@ -54,6 +54,7 @@ protected:
 private:
     void buildPanels(QWidget* stage);
     void buildButtons(QWidget* stage);
+    void makeBrowsers();
     void sheetStep(int sheet);
     void showDisplay(const TheoryDisplay& display);
     void step(int by);
@@ -68,8 +69,9 @@ private:
     QLabel* m_background = nullptr;
     // By TheoryPanel.
     std::array<QFrame*, 4> m_panels{};
-    std::array<QLabel*, 4> m_pictures{}; // null where a panel has none
-    std::array<platform::PageView*, 4> m_browsers{};
+    std::array<QLabel*, 4> m_pictures{};             // null where a panel has none
+    std::array<platform::PageView*, 4> m_browsers{}; // made at the first showing
+    QString m_generalPage; // empty: the set-up stopped before navigating to it
     std::array<platform::EffectButton*, 4> m_tabs{};
     platform::EffectButton* m_next = nullptr;
     platform::EffectButton* m_back = nullptr;

@@ -176,7 +176,10 @@ void TestStudy::theoryAtCreation() {
     QWidget* general = control(&theory, "Panel1");
     QVERIFY(general->parentWidget()->children().indexOf(general) >
             general->parentWidget()->children().indexOf(control(&theory, "Panel2")));
+    // The page viewers are made at the first opening, which shows the general page.
+    theory.openTheory();
     auto* har = control<PageView>(&theory, "WebBrowser2");
+    QVERIFY(har->isVisible());
     QCOMPARE(har->currentPath(), platform::programFolder() + QStringLiteral("html") +
                                      QDir::separator() + QStringLiteral("har.htm"));
     QVERIFY(!har->showsErrorPage());
@@ -564,11 +567,13 @@ void TestStudy::anotherWorkingDirectory() {
     QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
     QVERIFY2(messages.texts()[0].contains(QStringLiteral("r1.jpg")),
              qPrintable(messages.texts()[0]));
-    // Set-up stopped at the picture: the page not asked for, the buttons as designed.
-    QCOMPARE(control<PageView>(&theory, "WebBrowser2")->navigationCount(), 0);
+    // Set-up stopped at the picture: the buttons as designed, and the page not asked for,
+    // not even at the first opening.
     QCOMPARE(visibleButtons(&theory), ButtonNames);
     QCOMPARE(theory.theoryStep(), 1);
     QCOMPARE(theory.sheetVisits(1), 0);
+    theory.openTheory();
+    QCOMPARE(control<PageView>(&theory, "WebBrowser2")->navigationCount(), 0);
     // The rest of the course was made all the same.
     QVERIFY(course.menu().isVisible());
     QCOMPARE(course.sheet(3).windowTitle(), sheets::sheetTable(3).caption);
@@ -657,10 +662,9 @@ void TestStudy::introduction() {
         QRect rect;
     };
     const Place places[] = {
-        {"Image1", {0, 0, 825, 569}},          {"WebBrowser1", {24, 40, 777, 465}},
-        {"EffectButton4", {24, 8, 145, 25}},   {"EffectButton1", {176, 8, 145, 25}},
-        {"EffectButton2", {328, 8, 305, 25}},  {"EffectButton5", {640, 8, 153, 25}},
-        {"EffectButton3", {704, 512, 89, 33}},
+        {"Image1", {0, 0, 825, 569}},         {"EffectButton4", {24, 8, 145, 25}},
+        {"EffectButton1", {176, 8, 145, 25}}, {"EffectButton2", {328, 8, 305, 25}},
+        {"EffectButton5", {640, 8, 153, 25}}, {"EffectButton3", {704, 512, 89, 33}},
     };
     for (const Place& p : places)
         QCOMPARE(control(&intro, p.name)->geometry(), p.rect);
@@ -674,7 +678,11 @@ void TestStudy::introduction() {
     QVERIFY(QTest::qWaitForWindowActive(&intro));
     QCOMPARE(intro.frameGeometry().topLeft(), QPoint(0, 0));
     QVERIFY(course.menu().isVisible()); // beside the menu, not over a blocked one
+    // The viewer is made at the first opening, over the background.
     auto* browser = control<PageView>(&intro, "WebBrowser1");
+    QCOMPARE(browser->geometry(), QRect(24, 40, 777, 465));
+    QVERIFY(browser->isVisible());
+    QCOMPARE(intro.childAt(browser->geometry().center()), browser->viewport());
     QCOMPARE(browser->currentPath(), platform::programPath(QStringLiteral("html\\Vved1.htm")));
     QVERIFY(!browser->showsErrorPage());
 }

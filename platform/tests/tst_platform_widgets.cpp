@@ -59,6 +59,7 @@ private Q_SLOTS:
     void storedPictureReadsRawPixels_data();
     void storedPictureReadsRawPixels();
     void storedPictureStretchesToItsBounds();
+    void storedPngReadsPngAlone();
 };
 
 void TestPlatformWidgets::buttonCarriesItsWords() {
@@ -366,6 +367,22 @@ void TestPlatformWidgets::storedPictureStretchesToItsBounds() {
     QVERIFY(missing.image().isNull());
     missing.resize(10, 10);
     QCOMPARE(QColor(missing.grab().toImage().pixel(5, 5)), missing.palette().window().color());
+}
+
+void TestPlatformWidgets::storedPngReadsPngAlone() {
+    QTemporaryDir dir;
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    const QString png = dir.filePath(QStringLiteral("two.png"));
+    QVERIFY(image.save(png, "PNG"));
+    QCOMPARE(storedPng(png).toImage().convertToFormat(QImage::Format_RGB32), image);
+
+    // No guessing from the contents, which would ask every picture plug-in first.
+    const QString bmp = dir.filePath(QStringLiteral("bmp.png"));
+    QVERIFY(image.save(bmp, "BMP"));
+    QVERIFY(storedPng(bmp).isNull());
+    QVERIFY(storedPng(dir.filePath(QStringLiteral("none.png"))).isNull());
 }
 
 QTEST_MAIN(TestPlatformWidgets)

@@ -62,6 +62,15 @@ protected:
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
+        // The style keeps a drawn face per palette and state: buttons whose palettes are
+        // equal share one palette (one per colour group, which equality does not compare),
+        // so that they share one face rather than cache one each.
+        static std::array<QPalette, QPalette::NColorGroups> shared;
+        QPalette& same = shared[size_t(option.palette.currentColorGroup())];
+        if (option.palette != same ||
+            option.palette.currentColorGroup() != same.currentColorGroup())
+            same = option.palette;
+        option.palette = same;
         const QString caption = option.text;
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);

@@ -63,6 +63,7 @@ private Q_SLOTS:
 
     void gateMovesOnlyByItsCalls_data();
     void gateMovesOnlyByItsCalls();
+    void gatedButtonsLookDisabled();
     void stageButtonsHandOverTheMenu();
 
     void instructionsOpenOneWindowAndKeepItsPage();
@@ -243,6 +244,27 @@ void TestLabMenu::gateMovesOnlyByItsCalls() {
     for (const char* always : {"InstructionsButton", "AdmissionButton", "ExitButton"})
         QVERIFY2(button(menu, always)->isEnabled(), always);
     QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestLabMenu::gatedButtonsLookDisabled() {
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    // An enabled button drawn first: equal palettes are shared between the buttons, and a
+    // disabled one must still be drawn as disabled.
+    button(menu, "InstructionsButton")->grab();
+    const QImage disabled = button(menu, "EmulatorButton")->grab().toImage();
+    menu.enableEmulator();
+    const QImage enabled = button(menu, "EmulatorButton")->grab().toImage();
+    // The darkest of the caption: grey while disabled, dark once enabled.
+    auto darkest = [](const QImage& image) {
+        int least = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                least = std::min(least, qGray(image.pixel(x, y)));
+        return least;
+    };
+    QVERIFY2(darkest(disabled) > darkest(enabled) + 40,
+             qPrintable(QStringLiteral("%1, %2").arg(darkest(disabled)).arg(darkest(enabled))));
 }
 
 void TestLabMenu::stageButtonsHandOverTheMenu() {
