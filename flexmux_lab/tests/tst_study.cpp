@@ -614,16 +614,22 @@ void TestStudy::brokenSchemeFailsAtCreation() {
 
     MessageRecorder messages;
     Course course;
-    auto* har = control<PageView>(&course.theory(), "WebBrowser2");
     if (fails) {
         QCOMPARE(messages.messages().size(), 1);
         QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
         QVERIFY2(messages.texts()[0].contains(QStringLiteral("r1.jpg")),
                  qPrintable(messages.texts()[0]));
+    } else {
+        QVERIFY2(messages.messages().isEmpty(), qPrintable(messages.texts().join(u'\n')));
+    }
+    // The page viewers are made at the first opening; the general page was asked for at
+    // creation only when the picture loaded.
+    course.theory().openTheory();
+    auto* har = control<PageView>(&course.theory(), "WebBrowser2");
+    if (fails) {
         QCOMPARE(har->navigationCount(), 0);
         return;
     }
-    QVERIFY2(messages.messages().isEmpty(), qPrintable(messages.texts().join(u'\n')));
     QCOMPARE(har->navigationCount(), 1);
     // Step 2 loads the same file and shows it.
     course.theory().knop(2);
