@@ -63,20 +63,8 @@ std::uint32_t seedFor(int variant) {
     }
 }
 
-// Activates a window and waits until the window system has settled on it.
 void activate(QWidget& w) {
-    platform::bringToFront(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QElapsedTimer steady;
-    steady.start();
-    for (int waited = 0; steady.elapsed() < 150 && waited < 3000; waited += 10) {
-        QTest::qWait(10);
-        if (!w.isActiveWindow()) {
-            platform::bringToFront(&w);
-            QVERIFY(QTest::qWaitForWindowActive(&w));
-            steady.restart();
-        }
-    }
+    platform::testing::activateAndSettle(w);
 }
 
 QLineEdit* box(TaskWindow& task, int unit) {

@@ -1,5 +1,7 @@
 #include "platform/testing/modal.h"
 
+#include "platform/windows.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -80,6 +82,21 @@ QString ModalWatch::failure() const {
     if (m_window && m_window->isVisible())
         return which + QStringLiteral(" is still open");
     return {};
+}
+
+void activateAndSettle(QWidget& window) {
+    platform::bringToFront(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QElapsedTimer steady;
+    steady.start();
+    for (int waited = 0; steady.elapsed() < 150 && waited < 3000; waited += 10) {
+        QTest::qWait(10);
+        if (!window.isActiveWindow()) {
+            platform::bringToFront(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            steady.restart();
+        }
+    }
 }
 
 BlockWatch::BlockWatch(QWidget* window)

@@ -56,6 +56,11 @@ private:
     bool m_timedOut = false;
 };
 
+// Activates a top-level window and waits until the window system has settled on it: on a
+// loaded machine a window manager may still be handing the focus on from an earlier request.
+// A window that does not become active fails the running test.
+void activateAndSettle(QWidget& window);
+
 // Tells whether a window is blocked by a modal one, as the window system sees it: a click
 // that a test sends straight to a widget gets through either way, a student's would not.
 // Made before the modal window opens.

@@ -36,21 +36,8 @@ struct Watched {
     int activations = 0;
 };
 
-// Activates a window and waits until the window manager has settled: on a loaded machine
-// it may still be handing the focus on from an earlier request.
 void activate(QWidget& w) {
-    platform::bringToFront(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QElapsedTimer steady;
-    steady.start();
-    for (int waited = 0; steady.elapsed() < 150 && waited < 3000; waited += 10) {
-        QTest::qWait(10);
-        if (!w.isActiveWindow()) {
-            platform::bringToFront(&w);
-            QVERIFY(QTest::qWaitForWindowActive(&w));
-            steady.restart();
-        }
-    }
+    platform::testing::activateAndSettle(w);
 }
 
 // A dialog that will not go: its reject does nothing.
