@@ -2,11 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 // Prints the median and the worst of the times, in milliseconds.
 inline void report(const char* name, QList<double> times) {
@@ -32,3 +35,28 @@ inline void timeAction(const char* name, QWidget* window, int runs,
     else
         report(name, times);
 }
+
+// The times of a run's actions by kind, for a run that mixes them; reported together at the
+// end, each kind's median and worst.
+class ActionTimes {
+public:
+    // Runs `action`, repaints those of `windows` that are on view, and records the time.
+    template <class F>
+    void time(const char* kind, std::initializer_list<QWidget*> windows, F&& action) {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        for (QWidget* window : windows)
+            if (window->isVisible())
+                window->repaint();
+        m_times[QLatin1String(kind)] << clock.nsecsElapsed() / 1e6;
+    }
+
+    void reportAll() const {
+        for (auto it = m_times.begin(); it != m_times.end(); ++it)
+            report(qPrintable(it.key()), it.value());
+    }
+
+private:
+    QMap<QString, QList<double>> m_times;
+};

@@ -1,6 +1,7 @@
 // How long the frequency-response bench and its two dialogs take over each action a student
 // makes, from the event to the end of the repaint of the windows it changes: every one must
 // fit well within a 16 ms frame. Prints the median and the worst case of each kind of action.
+#include "actions_flexmux.h"
 #include "bench/loopbackdialog.h"
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
@@ -26,19 +27,11 @@ using platform::testing::control;
 
 namespace {
 
-QMap<QString, QList<double>> g_times;
+ActionTimes g_times;
 
-// Runs `action` and repaints `windows` at once; records the time under `kind`.
 template <class F>
 void timed(const char* kind, std::initializer_list<QWidget*> windows, F&& action) {
-    QElapsedTimer clock;
-    clock.start();
-    action();
-    for (QWidget* window : windows) {
-        if (window->isVisible())
-            window->repaint();
-    }
-    g_times[QLatin1String(kind)] << clock.nsecsElapsed() / 1e6;
+    g_times.time(kind, windows, std::forward<F>(action));
 }
 
 void click(QWidget* window, const char* name) {
@@ -98,12 +91,6 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::printf("%-24s %8s %8s %6s\n", "action", "median", "worst", "count");
-    for (auto it = g_times.begin(); it != g_times.end(); ++it) {
-        QList<double> t = it.value();
-        std::sort(t.begin(), t.end());
-        std::printf("%-24s %6.2f ms %6.2f ms %6lld\n", qPrintable(it.key()), t[t.size() / 2],
-                    t.last(), static_cast<long long>(t.size()));
-    }
+    g_times.reportAll();
     return 0;
 }

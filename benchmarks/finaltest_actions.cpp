@@ -1,6 +1,7 @@
 // How long the final test and its result dialog take over each action a student makes, from
 // the event to the end of the window's repaint: every one must fit well within a 16 ms frame.
 // Prints the median and the worst case of each kind of action over many runs.
+#include "actions_flexmux.h"
 #include "finaltest/finaltestbank.h"
 #include "finaltest/finaltestwindow.h"
 #include "platform/effectbutton.h"
@@ -26,15 +27,11 @@ using platform::testing::control;
 
 namespace {
 
-QMap<QString, QList<double>> g_times;
+ActionTimes g_times;
 
-// Runs `action` on `window` and repaints it at once; records the time under `kind`.
-template <class F> void timed(const char* kind, QWidget* window, F&& action) {
-    QElapsedTimer clock;
-    clock.start();
-    action();
-    window->repaint();
-    g_times[QLatin1String(kind)] << clock.nsecsElapsed() / 1e6;
+template <class F>
+void timed(const char* kind, std::initializer_list<QWidget*> windows, F&& action) {
+    g_times.time(kind, windows, std::forward<F>(action));
 }
 
 void click(QWidget* window, const char* name) {
@@ -59,8 +56,8 @@ int main(int argc, char* argv[]) {
             if (!QTest::qWaitForWindowExposed(d))
                 return;
             for (int i = 0; i < 3; ++i) {
-                timed("result: to file", d, [&] { click(d, "EffectButton3"); });
-                timed("result: no", d, [&] { click(d, "EffectButton4"); });
+                timed("result: to file", {d}, [&] { click(d, "EffectButton3"); });
+                timed("result: no", {d}, [&] { click(d, "EffectButton4"); });
             }
             click(d, "EffectButton2");
         });
@@ -71,19 +68,19 @@ int main(int argc, char* argv[]) {
             auto& run = static_cast<FinalTestWindow&>(*w);
             for (int position = 1; position <= 15; ++position) {
                 for (int t = 0; t < 3; ++t)
-                    timed("test: timer tick", w, [&] {
+                    timed("test: timer tick", {w}, [&] {
                         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
                     });
                 const QString right =
                     FinalTestBank::entry(run.drawnQuestions()[size_t(position - 1)]).rightAnswer;
                 for (auto* radio : w->findChildren<QRadioButton*>()) {
                     if (radio->text() == right)
-                        timed("test: pick an answer", w,
+                        timed("test: pick an answer", {w},
                               [&] { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, 16)); });
                 }
                 // The 15th answer opens the result dialog, whose time is its own.
                 if (position < 15)
-                    timed("test: answer button", w, [&] { click(w, "AnswerButton"); });
+                    timed("test: answer button", {w}, [&] { click(w, "AnswerButton"); });
                 else
                     click(w, "AnswerButton");
             }
@@ -96,12 +93,6 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::printf("%-24s %8s %8s %6s\n", "action", "median", "worst", "count");
-    for (auto it = g_times.begin(); it != g_times.end(); ++it) {
-        QList<double> t = it.value();
-        std::sort(t.begin(), t.end());
-        std::printf("%-24s %6.2f ms %6.2f ms %6lld\n", qPrintable(it.key()), t[t.size() / 2],
-                    t.last(), static_cast<long long>(t.size()));
-    }
+    g_times.reportAll();
     return 0;
 }

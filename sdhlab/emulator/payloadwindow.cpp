@@ -196,18 +196,18 @@ void PayloadWindow::showElement(int code) {
 
 void PayloadWindow::selectElement(int code) {
     m_selectedElement = code;
-    const EmulatorConfig::PayloadSpec* spec = EmulatorConfig::payloadSpec(code);
-    ChoiceList* filled = spec->list == List::Structure ? m_structureList : m_labelList;
+    const EmulatorConfig::PayloadSpec* element = EmulatorConfig::payloadSpec(code);
+    ChoiceList* filled = element->list == List::Structure ? m_structureList : m_labelList;
     ChoiceList* emptied = filled == m_structureList ? m_labelList : m_structureList;
-    filled->setChoices(*spec->choices);
+    filled->setChoices(*element->choices);
     emptied->clear();
 }
 
 void PayloadWindow::pick(EmulatorConfig::PayloadList list) {
     ChoiceList* from = list == List::Structure ? m_structureList : m_labelList;
     const QString text = from->selectedText();
-    const EmulatorConfig::PayloadSpec* spec = EmulatorConfig::payloadSpec(m_selectedElement);
-    if (text.isEmpty() || !spec || spec->list != list)
+    const EmulatorConfig::PayloadSpec* element = EmulatorConfig::payloadSpec(m_selectedElement);
+    if (text.isEmpty() || !element || element->list != list)
         return;
     m_config.payload[m_selectedElement] = text;
     showElement(m_selectedElement);
