@@ -47,6 +47,7 @@ lab_configure() {
     fi
 }
 
+# LAB_JOBS caps the parallel jobs (several builds sharing one machine).
 lab_jobs() {
-    nproc 2>/dev/null || echo 2
+    echo "${LAB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
