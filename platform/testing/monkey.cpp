@@ -1,4 +1,6 @@
+// The event generator: which window the student aims at, and what they do there.
 #include "platform/testing/monkey.h"
+#include "platform/testing/monkeyreport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,8 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,88 +18,15 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWindow>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <exception>
-#include <mutex>
-#include <thread>
+#include <algorithm>
 
 namespace platform::testing {
 
+using namespace detail;
+
 namespace {
-
-// What the monkey has done lately, shared with the watchdog thread and the terminate handler.
-struct Log {
-    std::mutex lock;
-    QStringList recent;
-    std::uint64_t seed = 0;
-    int event = 0;
-    // Every event, when LAB_MONKEY_LOG names a file to write them to.
-    std::FILE* file = nullptr;
-    void add(const QString& what) {
-        std::lock_guard<std::mutex> hold(lock);
-        recent << QStringLiteral("%1: %2").arg(event).arg(what);
-        if (file)
-            std::fprintf(file, "%s\n", recent.last().toUtf8().constData());
-        if (recent.size() > 40)
-            recent.removeFirst();
-    }
-    QStringList copy() {
-        std::lock_guard<std::mutex> hold(lock);
-        return recent;
-    }
-};
-
-Log& log() {
-    static Log instance;
-    return instance;
-}
-
-void printReport(const char* what) {
-    Log& l = log();
-    std::fprintf(stderr, "\nmonkey: %s (seed %llu, event %d); the events before:\n", what,
-                 static_cast<unsigned long long>(l.seed), l.event);
-    for (const QString& line : l.copy())
-        std::fprintf(stderr, "  %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-QString nameOf(const QWidget* w) {
-    if (!w)
-        return QStringLiteral("nothing");
-    QString name = w->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        const QString words = button->text().isEmpty() ? button->accessibleName() : button->text();
-        if (!words.isEmpty())
-            name += QStringLiteral(" \"%1\"").arg(words.left(30));
-    }
-    if (!w->isEnabled())
-        name += QStringLiteral(" (disabled)");
-    return name;
-}
-
-QString windowName(const QWidget* top) {
-    if (!top)
-        return QStringLiteral("no window");
-    return top->objectName().isEmpty() ? QStringLiteral("\"%1\"").arg(top->windowTitle())
-                                       : top->objectName();
-}
-
-QString shown(const QString& text) {
-    QString s = text.left(24);
-    s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    s.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    return text.size() > 24 ? QStringLiteral("\"%1…\" (%2 characters)").arg(s).arg(text.size())
-                            : QStringLiteral("\"%1\"").arg(s);
-}
 
 bool isEditor(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
@@ -131,37 +58,6 @@ QList<QWidget*> visibleWidgets(QWidget* top) {
     return found;
 }
 
-const QString CyrillicLetters =
-    QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-const QString LatinLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-const QString SignCharacters = QStringLiteral("!@#$%^&*()_+-=[]{};':\",./<>?\\|`~№«»—–… ");
-// Characters that Windows-1251 cannot hold, surrogate pairs and joiners among them.
-const QStringList OutsideCharacters = {
-    QStringLiteral("漢"),     QStringLiteral("字"),      QStringLiteral("😀"),
-    QStringLiteral("ą"),      QStringLiteral("ł"),       QStringLiteral("Ω"),
-    QStringLiteral("ß"),      QStringLiteral("ي"),       QStringLiteral("\u200b"),
-    QStringLiteral("\u202e"), QStringLiteral("e\u0301"), QStringLiteral("\ufeff"),
-    QStringLiteral("𝔸"),      QStringLiteral("ё̈"),       QStringLiteral("ℕ"),
-    QStringLiteral("①"),      QStringLiteral("٣"),       QStringLiteral("\u00a0")};
-// Texts that numbers are read from, well and badly formed.
-const QStringList NumberTexts = {QStringLiteral("0"),
-                                 QStringLiteral("7"),
-                                 QStringLiteral("15"),
-                                 QStringLiteral("-3"),
-                                 QStringLiteral("2,5"),
-                                 QStringLiteral("2.5"),
-                                 QStringLiteral("1e308"),
-                                 QStringLiteral("1e400"),
-                                 QStringLiteral("-0"),
-                                 QStringLiteral("255"),
-                                 QStringLiteral("256"),
-                                 QStringLiteral("99999999999"),
-                                 QStringLiteral(" 4 "),
-                                 QStringLiteral("0x1F"),
-                                 QStringLiteral("nan"),
-                                 QStringLiteral("inf"),
-                                 QStringLiteral("12345678901234567890")};
-
 } // namespace
 
 Monkey::Monkey(std::uint64_t seed, QObject* parent)
@@ -173,22 +69,6 @@ Monkey::Monkey(std::uint64_t seed, QObject* parent)
 
 Monkey::~Monkey() {
     qApp->removeEventFilter(this);
-}
-
-bool Monkey::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show) {
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isModal())
-            ++m_modalShows;
-    }
-    if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) {
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
-            if (!m_blocked.contains(w))
-                connect(w, &QObject::destroyed, this, [this, w] { m_blocked.remove(w); });
-            m_blocked[w] = type == QEvent::WindowBlocked;
-        }
-    }
-    return false;
 }
 
 void Monkey::setRare(QWidget* main, const QStringList& controls, double share) {
@@ -245,14 +125,7 @@ QWidget* Monkey::targetWindow() {
 }
 
 QString Monkey::step() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != m_modal || m_modalShows != m_modalShowsSeen) {
-        m_modal = modal;
-        m_modalShowsSeen = m_modalShows;
-        m_modalEvents = 0;
-        m_closeTries = 0;
-    }
-    if (modal && ++m_modalEvents > m_modalBudget)
+    if (QWidget* modal = modalOverBudget())
         return leaveModal(modal);
 
     if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(0.7))
@@ -267,12 +140,12 @@ QString Monkey::step() {
                 // The student finds the window on the task bar.
                 const QString what =
                     QStringLiteral("restore %1 from the task bar").arg(windowName(w));
-                log().add(what);
+                eventLog().add(what);
                 w->showNormal();
                 return what;
             }
         }
-        log().add(QStringLiteral("nothing to reach"));
+        eventLog().add(QStringLiteral("nothing to reach"));
         QCoreApplication::processEvents();
         return QStringLiteral("nothing to reach");
     }
@@ -298,7 +171,7 @@ QString Monkey::step() {
     if (roll < 96) {
         const int ms = below(30);
         const QString what = QStringLiteral("wait %1 ms").arg(ms);
-        log().add(what);
+        eventLog().add(what);
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ms)
@@ -306,54 +179,6 @@ QString Monkey::step() {
         return what;
     }
     return click(top, false);
-}
-
-void Monkey::clickAt(QWidget* top, QPoint point, bool twice) {
-    QWindow* window = top->windowHandle();
-    if (!window)
-        return;
-    // What lies beyond a window's edge is not on view; the pointer stops at the edge.
-    point.setX(qBound(0, point.x(), window->width() - 1));
-    point.setY(qBound(0, point.y(), window->height() - 1));
-    // A click brings its window to the front first, as the window manager does.
-    if (!m_blocked.value(top, false) && QApplication::activeWindow() != top &&
-        top->windowType() != Qt::Popup)
-        top->activateWindow();
-    const Qt::MouseButton button = chance(0.05) ? Qt::RightButton : Qt::LeftButton;
-    const int shows = m_modalShows;
-    QPointer<QWindow> guard(window);
-    const QPointF local(point);
-    auto send = [&](QEvent::Type type) {
-        if (!guard)
-            return;
-        const Qt::MouseButtons state = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-        qt_handleMouseEvent(guard, local, guard->mapToGlobal(local), state, button, type,
-                            Qt::NoModifier, int(++m_mouseTime));
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    // The second click of a double click lands on whatever the first one opened; when that
-    // was a modal window that has come and gone meanwhile, it went there.
-    if (twice && shows == m_modalShows) {
-        send(QEvent::MouseButtonPress);
-        send(QEvent::MouseButtonRelease);
-    }
-    // Far apart from the next click, which is no double click then.
-    m_mouseTime += 10000;
-}
-
-void Monkey::clickOutside(QWidget* popup) {
-    QWindow* window = popup->windowHandle();
-    if (!window)
-        return;
-    QPointer<QWindow> guard(window);
-    const QPointF local(-5, -5);
-    qt_handleMouseEvent(window, local, window->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, int(++m_mouseTime));
-    if (guard)
-        qt_handleMouseEvent(guard, local, guard->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, Qt::NoModifier, int(++m_mouseTime));
-    m_mouseTime += 10000;
 }
 
 QString Monkey::click(QWidget* top, bool twice) {
@@ -407,7 +232,7 @@ QString Monkey::click(QWidget* top, bool twice) {
     const QString what = QStringLiteral("%1 %2 in %3")
                              .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"),
                                   nameOf(target), windowName(top));
-    log().add(what);
+    eventLog().add(what);
     clickAt(top, inWindow, twice);
     return what;
 }
@@ -418,7 +243,7 @@ QString Monkey::hover(QWidget* top) {
     const QPoint point = target->mapTo(top, target->rect().center());
     const QString what =
         QStringLiteral("pointer over %1 in %2").arg(nameOf(target), windowName(top));
-    log().add(what);
+    eventLog().add(what);
     if (QWindow* window = top->windowHandle()) {
         const QPointF local(qBound(0, point.x(), window->width() - 1),
                             qBound(0, point.y(), window->height() - 1));
@@ -426,86 +251,6 @@ QString Monkey::hover(QWidget* top) {
                             QEvent::MouseMove, Qt::NoModifier, int(++m_mouseTime));
     }
     return what;
-}
-
-QString Monkey::text(TextKind kind) {
-    auto from = [this](const QString& letters, int length) {
-        QString s;
-        for (int i = 0; i < length; ++i)
-            s += letters[below(int(letters.size()))];
-        return s;
-    };
-    switch (kind) {
-    case TextKind::Cyrillic:
-        return from(CyrillicLetters + QStringLiteral("  -"), 1 + below(20));
-    case TextKind::Latin:
-        return from(LatinLetters + QStringLiteral(" "), 1 + below(20));
-    case TextKind::Digits:
-        return chance(0.5) ? pick(NumberTexts) : from(QStringLiteral("0123456789"), 1 + below(6));
-    case TextKind::Signs:
-        return from(SignCharacters, 1 + below(8));
-    case TextKind::Outside1251: {
-        QString s;
-        for (int i = 0, n = 1 + below(6); i < n; ++i)
-            s += pick(OutsideCharacters);
-        return s;
-    }
-    case TextKind::Mixed: {
-        QString s;
-        for (int i = 0, n = 1 + below(5); i < n; ++i)
-            s += text(TextKind(below(int(TextKind::Outside1251) + 1)));
-        return s;
-    }
-    case TextKind::Long: {
-        QString s = from(CyrillicLetters + LatinLetters + SignCharacters, 1000 + below(20000));
-        s.insert(below(int(s.size())), pick(OutsideCharacters));
-        return s;
-    }
-    case TextKind::Breaks: {
-        static const QStringList breaks = {QStringLiteral("\r\n"), QStringLiteral("\n"),
-                                           QStringLiteral("\r"), QStringLiteral("\t"),
-                                           QStringLiteral("\u2028")};
-        return text(TextKind::Cyrillic) + pick(breaks) + text(TextKind::Latin) + pick(breaks);
-    }
-    }
-    return {};
-}
-
-void Monkey::sendKey(QWidget* top, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QWindow* window = top->windowHandle();
-    if (!window)
-        return;
-    QPointer<QWindow> guard(window);
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
-    if (guard)
-        qt_handleKeyEvent(guard, QEvent::KeyRelease, key, modifiers, text);
-}
-
-void Monkey::sendText(QWidget* top, const QString& text) {
-    QWidget* focus = QApplication::focusWidget();
-    if (text.size() > 64 && focus && focus->window() == top &&
-        focus->testAttribute(Qt::WA_InputMethodEnabled)) {
-        // A long text comes whole, as from an input method.
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(focus, &commit);
-        return;
-    }
-    // Not an editor: a student leans on the keyboard for a while, not for pages.
-    const QString keys = text.left(64);
-    QPointer<QWidget> window(top);
-    const int shows = m_modalShows;
-    // Keys after one that opened a modal window went to that window, however it ended.
-    for (qsizetype i = 0; i < keys.size() && window && shows == m_modalShows; ++i) {
-        QString one(keys[i]);
-        if (keys[i].isHighSurrogate() && i + 1 < keys.size())
-            one += keys[++i];
-        const QChar upper = one[0].toUpper();
-        const int key = upper.unicode() < 0x80 && upper.isLetterOrNumber() ? upper.unicode()
-                        : one == QLatin1String(" ")                        ? int(Qt::Key_Space)
-                                                                           : int(Qt::Key_unknown);
-        sendKey(window, key, one[0].isUpper() ? Qt::ShiftModifier : Qt::NoModifier, one);
-    }
 }
 
 QString Monkey::type(QWidget* top) {
@@ -519,7 +264,7 @@ QString Monkey::type(QWidget* top) {
             QWidget* editor = pick(editors);
             const QString what =
                 QStringLiteral("click into %1 in %2").arg(nameOf(editor), windowName(top));
-            log().add(what);
+            eventLog().add(what);
             clickAt(top, editor->mapTo(top, editor->rect().center()), false);
             if (!top || !QApplication::focusWidget())
                 return what;
@@ -537,7 +282,7 @@ QString Monkey::type(QWidget* top) {
     const QString what =
         QStringLiteral("type %1 into %2 in %3")
             .arg(shown(typed), nameOf(QApplication::focusWidget()), windowName(top));
-    log().add(what);
+    eventLog().add(what);
     sendText(top, typed);
     return what;
 }
@@ -552,7 +297,7 @@ QString Monkey::paste(QWidget* top) {
     const QString what =
         QStringLiteral("paste %1 into %2 in %3")
             .arg(shown(clip), nameOf(QApplication::focusWidget()), windowName(top));
-    log().add(what);
+    eventLog().add(what);
     if (chance(0.8))
         sendKey(top, Qt::Key_V, Qt::ControlModifier);
     else
@@ -597,7 +342,7 @@ QString Monkey::key(QWidget* top) {
     const QString what =
         QStringLiteral("%1 in %2 at %3")
             .arg(QLatin1String(k.words), windowName(top), nameOf(QApplication::focusWidget()));
-    log().add(what);
+    eventLog().add(what);
     QPointer<QWidget> window(top);
     QString text;
     if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter)
@@ -628,7 +373,7 @@ QString Monkey::pickInList(QWidget* top) {
         // Up and down in a closed list pick the neighbouring item.
         const QString what =
             QStringLiteral("focus %1 in %2 and pick by keys").arg(nameOf(list), windowName(top));
-        log().add(what);
+        eventLog().add(what);
         clickAt(top, list->mapTo(top, list->rect().center()), false);
         if (QApplication::activePopupWidget()) // the click opened the list
             return what;
@@ -644,7 +389,7 @@ QString Monkey::pickInList(QWidget* top) {
 QString Monkey::inPopup(QWidget* popup) {
     if (chance(0.15)) {
         const QString what = QStringLiteral("Escape in popup %1").arg(nameOf(popup));
-        log().add(what);
+        eventLog().add(what);
         sendKey(popup, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1b)));
         return what;
     }
@@ -653,7 +398,7 @@ QString Monkey::inPopup(QWidget* popup) {
         for (QWidget* w : others) {
             if (w != popup) {
                 const QString what = QStringLiteral("click beside popup %1").arg(nameOf(popup));
-                log().add(what);
+                eventLog().add(what);
                 // Outside the popup: it goes, the click is taken by the popup's closing.
                 clickOutside(popup);
                 return what;
@@ -671,7 +416,7 @@ QString Monkey::inPopup(QWidget* popup) {
                 QStringLiteral("menu item \"%1\"%2")
                     .arg(action->text(),
                          action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-            log().add(what);
+            eventLog().add(what);
             clickAt(popup, menu->actionGeometry(action).center(), false);
             return what;
         }
@@ -684,7 +429,7 @@ QString Monkey::closeWindow(QWidget* top) {
     if ((top == m_main || top->isModal()) && !chance(m_rareShare))
         return click(top, false);
     const QString what = QStringLiteral("close box of %1").arg(windowName(top));
-    log().add(what);
+    eventLog().add(what);
     if (QWindow* window = top->windowHandle(); window && !m_blocked.value(top, false))
         window->close();
     return what;
@@ -699,297 +444,31 @@ QString Monkey::reshape(QWidget* top) {
                    .arg(windowName(top))
                    .arg(size.width())
                    .arg(size.height());
-        log().add(what);
+        eventLog().add(what);
         top->resize(size);
     } else if (roll < 70) {
         const QPoint place(below(1200) - 100, below(800) - 50);
         what =
             QStringLiteral("move %1 to %2, %3").arg(windowName(top)).arg(place.x()).arg(place.y());
-        log().add(what);
+        eventLog().add(what);
         top->move(place);
     } else if (roll < 80) {
         what = QStringLiteral("minimise %1").arg(windowName(top));
-        log().add(what);
+        eventLog().add(what);
         top->showMinimized();
     } else if (roll < 90) {
         what = QStringLiteral("maximise %1").arg(windowName(top));
-        log().add(what);
+        eventLog().add(what);
         top->showMaximized();
     } else {
         // From the task bar: every minimised window comes back.
         what = QStringLiteral("restore the minimised windows");
-        log().add(what);
+        eventLog().add(what);
         for (QWidget* w : windows(false))
             if (w->isMinimized())
                 w->showNormal();
     }
     return what;
-}
-
-QString Monkey::leaveModal(QWidget* modal) {
-    if (++m_closeTries > 50)
-        m_stuck = windowName(modal);
-    QString what;
-    if (m_closeTries % 3 == 2) {
-        what = QStringLiteral("Escape to leave %1").arg(windowName(modal));
-        log().add(what);
-        sendKey(modal, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1b)));
-    } else {
-        what = QStringLiteral("close box to leave %1").arg(windowName(modal));
-        log().add(what);
-        if (QWindow* window = modal->windowHandle())
-            window->close();
-    }
-    return what;
-}
-
-QString Monkey::windDown(QWidget* main) {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        const QString what = QStringLiteral("end: close popup %1").arg(nameOf(popup));
-        log().add(what);
-        popup->close();
-        return what;
-    }
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (modal != m_modal) {
-            m_modal = modal;
-            m_closeTries = 0;
-        }
-        return leaveModal(modal);
-    }
-    // The other windows first, so the main window is on view when it closes.
-    for (QWidget* w : windows(true)) {
-        if (w != main && w->windowHandle() && chance(0.5)) {
-            const QString what = QStringLiteral("end: close %1").arg(windowName(w));
-            log().add(what);
-            w->windowHandle()->close();
-            return what;
-        }
-    }
-    const QString what = QStringLiteral("end: close %1").arg(windowName(main));
-    log().add(what);
-    if (main->windowHandle() && main->isVisible())
-        main->windowHandle()->close();
-    else
-        main->close();
-    return what;
-}
-
-namespace {
-
-// Aborts the process, printing the seed and the last events, when the event loop has not
-// come back for `seconds`.
-class Watchdog {
-public:
-    explicit Watchdog(int seconds)
-        : m_seconds(seconds)
-        , m_thread([this] { watch(); }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard<std::mutex> hold(m_lock);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-    void beat() { m_beat.store(now()); }
-
-private:
-    static std::int64_t now() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void watch() {
-        beat();
-        std::unique_lock<std::mutex> hold(m_lock);
-        while (!m_stop) {
-            m_wake.wait_for(hold, std::chrono::milliseconds(500));
-            if (!m_stop && now() - m_beat.load() > m_seconds * 1000LL) {
-                printReport("the event loop stopped turning");
-                std::abort();
-            }
-        }
-    }
-
-    int m_seconds;
-    std::atomic<std::int64_t> m_beat{0};
-    std::mutex m_lock;
-    std::condition_variable m_wake;
-    bool m_stop = false;
-    std::thread m_thread;
-};
-
-// Watches the main window's close: once it has closed, the run is ending.
-class CloseWatch : public QObject {
-public:
-    explicit CloseWatch(QWidget* main)
-        : m_main(main) {
-        main->installEventFilter(this);
-    }
-    bool closed() const { return m_closeSeen && (!m_main || !m_main->isVisible()); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_main && event->type() == QEvent::Close)
-            m_closeSeen = true;
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_main;
-    bool m_closeSeen = false;
-};
-
-} // namespace
-
-MonkeyRun::Result MonkeyRun::run() {
-    Result result;
-    Log& l = log();
-    l.seed = seed;
-    l.event = 0;
-    {
-        std::lock_guard<std::mutex> hold(l.lock);
-        l.recent.clear();
-    }
-    std::fprintf(stderr, "monkey: seed %llu, %d events\n", static_cast<unsigned long long>(seed),
-                 events);
-    if (const QString path = qEnvironmentVariable("LAB_MONKEY_LOG"); !path.isEmpty())
-        l.file = std::fopen(QFile::encodeName(path).constData(), "w");
-    // The offscreen platform's notes on what it cannot do, thousands of them, say nothing
-    // about the program; the rest go on as before.
-    static QtMessageHandler chained = nullptr;
-    chained = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg &&
-                message.startsWith(QLatin1String("This plugin does not support")))
-                return;
-            if (chained)
-                chained(type, context, message);
-        });
-    const std::terminate_handler previous = std::set_terminate([] {
-        printReport("terminated (an exception escaped?)");
-        std::abort();
-    });
-
-    QElapsedTimer clock;
-    clock.start();
-    Watchdog watchdog(stallSeconds);
-    Monkey monkey(seed);
-    monkey.setModalBudget(modalBudget);
-
-    auto fail = [&](const QString& why) {
-        if (result.failure.isEmpty())
-            result.failure = why;
-    };
-
-    while (result.events < events && result.failure.isEmpty()) {
-        start();
-        ++result.runs;
-        QWidget* m = main();
-        monkey.setRare(m, rare, rareShare);
-        CloseWatch closeWatch(m);
-        QTimer tick;
-        tick.setInterval(0);
-        bool queued = false;
-        int endingTicks = 0;
-        int windDowns = 0;
-        // Modal and popup windows on top when each step in progress began: a step may run
-        // inside another only once that one has opened a window of its own.
-        QList<QPair<QPointer<QWidget>, QPointer<QWidget>>> inProgress;
-
-        auto once = [&] {
-            queued = false;
-            watchdog.beat();
-            const QPair<QPointer<QWidget>, QPointer<QWidget>> onTop(
-                QApplication::activeModalWidget(), QApplication::activePopupWidget());
-            if (!inProgress.isEmpty() && inProgress.last() == onTop)
-                return; // a wait or a synthetic click turning the loop inside a step
-            if (closeWatch.closed()) {
-                if (++endingTicks > 2000) {
-                    fail(QStringLiteral("the program did not end when its main window closed"));
-                    QCoreApplication::exit(0);
-                }
-                return;
-            }
-            if (!result.failure.isEmpty() || result.events >= events) {
-                inProgress << onTop;
-                monkey.windDown(m);
-                inProgress.removeLast();
-                if (!monkey.stuckModal().isEmpty() || ++windDowns > 500) {
-                    if (result.failure.isEmpty())
-                        result.failure = QStringLiteral("modal window %1 does not close")
-                                             .arg(monkey.stuckModal());
-                    QCoreApplication::exit(0);
-                }
-                return;
-            }
-            // Counted before it runs: the steps inside a window it opens come after it.
-            l.event = ++result.events;
-            inProgress << onTop;
-            try {
-                monkey.step();
-            } catch (const std::exception& e) {
-                fail(QStringLiteral("exception escaped: %1").arg(QString::fromUtf8(e.what())));
-            } catch (...) {
-                fail(QStringLiteral("exception escaped"));
-            }
-            inProgress.removeLast();
-            if (!monkey.stuckModal().isEmpty())
-                fail(QStringLiteral("modal window %1 does not close").arg(monkey.stuckModal()));
-            if (result.failure.isEmpty() && !closeWatch.closed()) {
-                bool onView = false;
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    onView = onView || (w->isVisible() && w->windowType() != Qt::Popup &&
-                                        w->windowType() != Qt::ToolTip);
-                if (!onView)
-                    fail(QStringLiteral("no window on view while the program runs"));
-            }
-            if (result.failure.isEmpty() && check)
-                fail(check());
-        };
-        QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
-            if (queued)
-                return;
-            queued = true;
-            QMetaObject::invokeMethod(&tick, once, Qt::QueuedConnection);
-        });
-        tick.start();
-        QCoreApplication::exec();
-        tick.stop();
-        stop();
-        watchdog.beat();
-        if (result.failure.isEmpty() && check)
-            fail(check());
-    }
-    result.seconds = clock.elapsed() / 1000.0;
-    qInstallMessageHandler(chained);
-    std::fprintf(stderr,
-                 "monkey: seed %llu: %d events in %d runs, %.1f s, %.0f events per second%s\n",
-                 static_cast<unsigned long long>(seed), result.events, result.runs, result.seconds,
-                 result.eventsPerSecond(), result.failure.isEmpty() ? "" : ", failed");
-    result.recent = l.copy();
-    result.windowsSeen = monkey.windowsSeen();
-    if (l.file) {
-        std::lock_guard<std::mutex> hold(l.lock);
-        std::fclose(l.file);
-        l.file = nullptr;
-    }
-    std::set_terminate(previous);
-    return result;
-}
-
-QString describe(const MonkeyRun& run, const MonkeyRun::Result& result) {
-    QString text = QStringLiteral("seed %1, event %2 of %3, program run %4: %5")
-                       .arg(run.seed)
-                       .arg(result.events)
-                       .arg(run.events)
-                       .arg(result.runs)
-                       .arg(result.failure);
-    text += QStringLiteral("\nthe events before:");
-    for (const QString& line : result.recent)
-        text += QStringLiteral("\n  ") + line;
-    return text;
 }
 
 } // namespace platform::testing
