@@ -7,7 +7,7 @@
 class QRadioButton;
 
 // The receive and transmit levels of the VF channel, chosen beside the bench from four
-// pairs; only the last one is right, and it lays the measuring path on the bench.
+// pairs; only the last one is right, and the bench lays its measuring path on it.
 class VfLevelDialog : public QDialog {
     Q_OBJECT
 public:

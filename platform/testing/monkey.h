@@ -64,7 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The event generator (monkey.cpp; its texts in monkeytexts.cpp).
+    // The event generator (monkeyevents.cpp; its texts in monkeytexts.cpp).
     bool isRare(QWidget* top, const QString& name) const;
     int below(int n);
     bool chance(double p);
