@@ -82,6 +82,15 @@ void showOver(QWidget* window, QWidget* modal) {
             const bool wasVisible = window->isVisible();
             if (wasVisible)
                 window->hide();
+            // A modal window opened while this one was active is tied to it; tied back as it
+            // stands, each would be the other's transient, and the window system would go
+            // round that circle for ever. The modal window takes this one's place instead.
+            for (QWindow* w = over; w; w = w->transientParent()) {
+                if (w->transientParent() == own) {
+                    w->setTransientParent(own->transientParent());
+                    break;
+                }
+            }
             own->setTransientParent(over);
             bool watched = false;
             for (QObject* child : modal->children())

@@ -1,6 +1,5 @@
 #include "bench/loopbackdialog.h"
 
-#include "bench/responsebenchwindow.h"
 #include "platform/effectbutton.h"
 #include "platform/error.h"
 #include "platform/guard.h"
@@ -28,9 +27,8 @@ QPixmap loadScheme(const QString& path) {
 
 } // namespace
 
-LoopbackDialog::LoopbackDialog(ResponseBenchWindow& bench, QWidget* parent)
-    : QDialog(parent)
-    , m_bench(bench) {
+LoopbackDialog::LoopbackDialog(QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("LoopbackDialog"));
     setWindowTitle(QStringLiteral("Конфигурация 1Е1"));
     QPalette palette = this->palette();
@@ -98,10 +96,10 @@ bool LoopbackDialog::loopbackLocal() const {
     return m_confirm && !m_confirm->isHidden();
 }
 
-void LoopbackDialog::openFromBench() {
+void LoopbackDialog::openFromBench(QWidget* bench) {
     ensureBuilt();
     m_confirm->hide();
-    platform::showOver(this, &m_bench);
+    platform::showOver(this, bench);
 }
 
 void LoopbackDialog::choose(const char* scheme, bool local) {
@@ -112,6 +110,5 @@ void LoopbackDialog::choose(const char* scheme, bool local) {
 
 void LoopbackDialog::confirm() {
     close();
-    m_bench.setInstruction(QStringLiteral("2. Выберете канал"));
-    m_bench.showMark(1);
+    Q_EMIT localLoopbackConfirmed();
 }

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QRadioButton;
-class ResponseBenchWindow;
 
 namespace platform {
 class EffectButton;
@@ -16,7 +15,7 @@ class EffectButton;
 class LoopbackDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LoopbackDialog(ResponseBenchWindow& bench, QWidget* parent = nullptr);
+    explicit LoopbackDialog(QWidget* parent = nullptr);
 
     // Whether the local loopback is set: the confirm button's own shown-or-hidden state,
     // which holds while the dialog is closed.
@@ -24,9 +23,13 @@ public:
 
     // The bench's loopback button: the loopback is asked for anew, and the dialog is shown
     // without blocking the bench.
-    void openFromBench();
+    void openFromBench(QWidget* bench);
 
     void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    // The local loopback was confirmed; the dialog has closed by then.
+    void localLoopbackConfirmed();
 
 private:
     // The controls are made when the dialog is first shown, not at start-up.
@@ -34,7 +37,6 @@ private:
     void choose(const char* scheme, bool local);
     void confirm();
 
-    ResponseBenchWindow& m_bench;
     QRadioButton* m_remote = nullptr;
     QRadioButton* m_local = nullptr;
     QLabel* m_scheme = nullptr;

@@ -161,7 +161,7 @@ void ResponseBenchWindow::buildSettings(QWidget* stage) {
     loopback->setObjectName(QStringLiteral("LoopbackButton"));
     loopback->setGeometry(ControlX, RowY[0], 113, 25);
     connect(loopback, &EffectButton::clicked, this,
-            guarded([this] { m_loopbackDialog->openFromBench(); }));
+            guarded([this] { m_loopbackDialog->openFromBench(this); }));
 
     auto list = [&](const char* name, const QString& role, const QStringList& items, int row) {
         auto* combo = new PickList(items, stage);
@@ -218,6 +218,9 @@ void ResponseBenchWindow::buildPath(QWidget* stage) {
 void ResponseBenchWindow::useDialogs(LoopbackDialog& loopback, VfLevelDialog& vfLevel) {
     m_loopbackDialog = &loopback;
     m_vfLevelDialog = &vfLevel;
+    connect(&loopback, &LoopbackDialog::localLoopbackConfirmed, this,
+            guarded([this] { loopbackSet(); }));
+    connect(&vfLevel, &VfLevelDialog::rightLevelsChosen, this, guarded([this] { vfLevelSet(); }));
 }
 
 void ResponseBenchWindow::openFromMenu() {
@@ -256,13 +259,24 @@ bool ResponseBenchWindow::pathShown() const {
     return m_path[0] && !m_path[0]->isHidden();
 }
 
+void ResponseBenchWindow::loopbackSet() {
+    setInstruction(QStringLiteral("2. Выберете канал"));
+    showMark(1);
+}
+
 void ResponseBenchWindow::pickChannel() {
     if (!m_loopbackDialog->loopbackLocal()) {
         platform::showMessage(QStringLiteral("Выберете шлейф"));
         return;
     }
     setInstruction(QStringLiteral("3. Выберете уровень передачи"));
-    m_vfLevelDialog->openFromBench();
+    m_vfLevelDialog->openFromBench(this);
+}
+
+void ResponseBenchWindow::vfLevelSet() {
+    showPath();
+    setInstruction(QStringLiteral("4. Выберете уровень сигнала \"-13 дБ\""));
+    showMark(2);
 }
 
 void ResponseBenchWindow::pickLevel() {

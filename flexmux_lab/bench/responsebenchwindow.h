@@ -22,19 +22,14 @@ class ResponseBenchWindow : public QDialog {
 public:
     explicit ResponseBenchWindow(QWidget* parent = nullptr);
 
-    // The set-up dialogs are made after the bench; the bench opens them and reads the
-    // loopback dialog's state.
+    // The set-up dialogs are made after the bench; the bench opens them, reads the loopback
+    // dialog's state and writes what they report into its instruction line and marks.
     void useDialogs(LoopbackDialog& loopback, VfLevelDialog& vfLevel);
 
     // The menu's bench button: clears the lists, the measuring path and the meter, shows
     // the bench modally, and once it has closed hides the loopback mark.
     void openFromMenu();
 
-    // What the set-up dialogs write into the bench.
-    void setInstruction(const QString& text);
-    // Shows the "Готово" mark of settings row 1 to 4.
-    void showMark(int row);
-    void showPath();
     bool pathShown() const;
 
     void setVisible(bool visible) override;
@@ -50,9 +45,16 @@ private:
     void buildSettings(QWidget* stage);
     void buildInstruments(QWidget* stage);
     void buildPath(QWidget* stage);
+    void setInstruction(const QString& text);
+    // Shows the "Готово" mark of settings row 1 to 4.
+    void showMark(int row);
+    void showPath();
     void hidePath();
 
+    // The student's steps, in their order.
+    void loopbackSet();
     void pickChannel();
+    void vfLevelSet();
     void pickLevel();
     void pickFrequency();
     void leave();

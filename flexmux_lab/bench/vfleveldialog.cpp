@@ -1,6 +1,5 @@
 #include "bench/vfleveldialog.h"
 
-#include "bench/responsebenchwindow.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -22,9 +21,8 @@ constexpr size_t RightOption = 3;
 
 } // namespace
 
-VfLevelDialog::VfLevelDialog(ResponseBenchWindow& bench, QWidget* parent)
-    : QDialog(parent)
-    , m_bench(bench) {
+VfLevelDialog::VfLevelDialog(QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("VfLevelDialog"));
     setWindowTitle(QStringLiteral("Конфигурация ТЧ"));
     // The 334 x 212 window, less its frame.
@@ -62,8 +60,8 @@ void VfLevelDialog::ensureBuilt() {
     }
 }
 
-void VfLevelDialog::openFromBench() {
-    platform::showOver(this, &m_bench);
+void VfLevelDialog::openFromBench(QWidget* bench) {
+    platform::showOver(this, bench);
 }
 
 void VfLevelDialog::choose(size_t option) {
@@ -72,7 +70,5 @@ void VfLevelDialog::choose(size_t option) {
         return;
     }
     close();
-    m_bench.showPath();
-    m_bench.setInstruction(QStringLiteral("4. Выберете уровень сигнала \"-13 дБ\""));
-    m_bench.showMark(2);
+    Q_EMIT rightLevelsChosen();
 }

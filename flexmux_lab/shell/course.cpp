@@ -25,8 +25,8 @@ Course::Course() {
     m_finalTest = std::make_unique<FinalTestWindow>(m_record);
     m_bench = std::make_unique<ResponseBenchWindow>();
     m_task = std::make_unique<TaskWindow>();
-    m_vfLevel = std::make_unique<VfLevelDialog>(*m_bench);
-    m_loopback = std::make_unique<LoopbackDialog>(*m_bench);
+    m_vfLevel = std::make_unique<VfLevelDialog>();
+    m_loopback = std::make_unique<LoopbackDialog>();
     m_result = std::make_unique<ResultDialog>(m_record, m_results);
     m_intro = std::make_unique<IntroWindow>(*m_menu);
     for (int n = 1; n <= 3; ++n)

@@ -168,6 +168,33 @@ struct Bench {
 
 enum class Setup { Nothing, Loopback, VfLevel, Level };
 
+// Notes each time one of the watched windows or controls is shown or hidden, with the
+// instruction the bench shows at that moment: the order in which a step's effects land.
+class EffectTrace : public QObject {
+public:
+    EffectTrace(QWidget* bench, const QList<QWidget*>& watched)
+        : m_bench(bench) {
+        for (QWidget* w : watched)
+            w->installEventFilter(this);
+    }
+    QStringList lines;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && !event->spontaneous())
+            lines << QStringLiteral("%1 %2: %3")
+                         .arg(watched->objectName(),
+                              type == QEvent::Show ? QStringLiteral("shown")
+                                                   : QStringLiteral("hidden"),
+                              text(m_bench, "Instruction"));
+        return false;
+    }
+
+private:
+    QWidget* m_bench;
+};
+
 // Every opened list tells that the offscreen platform cannot raise it or grab the keyboard;
 // those notes would drown whatever else a run has to say.
 QtMessageHandler g_previousHandler = nullptr;
@@ -197,6 +224,7 @@ private Q_SLOTS:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(dropPlatformNotes); }
     void createdHiddenWithItsTexts();
     void fiveStepsFromTheMenu();
+    void effectsOfEachStepComeInOrder();
     void outOfOrderActionsAreRefused_data();
     void outOfOrderActionsAreRefused();
     void refusedLevelStillCountsForTheFrequency();
@@ -350,6 +378,32 @@ void TestBench::fiveStepsFromTheMenu() {
     QCOMPARE(marks(&bench), QStringLiteral("- 2 3 4"));
     QVERIFY(menu.sectionButton(Section::Task)->isVisible());
     QVERIFY(menu.sectionButton(Section::Bench)->enterImage().toImage() != enterBefore);
+}
+
+// Each dialog closes before the bench takes up what it reported; within a step, the path
+// comes before the instruction, and the instruction before the step's mark.
+void TestBench::effectsOfEachStepComeInOrder() {
+    Bench b;
+    QList<QWidget*> watched{&b.loopback, &b.vfLevel};
+    for (const char* name : {"ChannelCard", "Mark1", "Mark2", "Mark3", "Mark4", "ExitButton"})
+        watched << control(&b.bench, name);
+    EffectTrace trace(&b.bench, watched);
+    setUp(b, Setup::Level);
+    b.measure(QStringLiteral("200 Гц"));
+    QCOMPARE(trace.lines,
+             (QStringList{
+                 "LoopbackDialog shown: 1. Установите шлейф",
+                 "LoopbackDialog hidden: 1. Установите шлейф",
+                 "Mark1 shown: 2. Выберете канал",
+                 "VfLevelDialog shown: 3. Выберете уровень передачи",
+                 "VfLevelDialog hidden: 3. Выберете уровень передачи",
+                 "ChannelCard shown: 3. Выберете уровень передачи",
+                 "Mark2 shown: 4. Выберете уровень сигнала \"-13 дБ\"",
+                 "Mark3 shown: 5. Выберете частоту",
+                 "ExitButton shown: 6. Запишиье результат и переходите к другому разделу",
+                 "Mark4 shown: 6. Запишиье результат и переходите к другому разделу",
+             }));
+    QVERIFY(b.messages.messages().isEmpty());
 }
 
 void TestBench::outOfOrderActionsAreRefused_data() {

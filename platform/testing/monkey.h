@@ -64,6 +64,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The event generator (monkeyevents.cpp; its texts in monkeytexts.cpp).
     bool isRare(QWidget* top, const QString& name) const;
     int below(int n);
     bool chance(double p);
@@ -80,9 +81,14 @@ private:
     QString pickInList(QWidget* top);
     QString closeWindow(QWidget* top);
     QString reshape(QWidget* top);
-    QString leaveModal(QWidget* modal);
     QString inPopup(QWidget* popup);
 
+    // The modal answering (monkeymodal.cpp): the modal window on top once it has had its
+    // events, or null.
+    QWidget* modalOverBudget();
+    QString leaveModal(QWidget* modal);
+
+    // Events through the window system's entry points (monkeyinput.cpp).
     void sendKey(QWidget* top, int key, Qt::KeyboardModifiers modifiers, const QString& text = {});
     void sendText(QWidget* top, const QString& text);
     void clickAt(QWidget* top, QPoint point, bool twice);

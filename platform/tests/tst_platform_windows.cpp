@@ -63,6 +63,7 @@ private Q_SLOTS:
 
     void modelessWindowWorksOverAModalOne();
     void modelessWindowIsFreedWhenTheModalOneCloses();
+    void modalOpenedFromTheModelessOneMakesNoCircle();
 
     void cleanup();
 };
@@ -259,6 +260,30 @@ void TestPlatformWindows::modelessWindowIsFreedWhenTheModalOneCloses() {
     QVERIFY(view.isVisible());
     platform::showOver(&view, nullptr);
     QVERIFY(view.isVisible());
+}
+
+// The modeless window was active when the modal one opened, so the modal one is tied to it;
+// shown over the modal one, it must not end up as its own transient's transient.
+void TestPlatformWindows::modalOpenedFromTheModelessOneMakesNoCircle() {
+    QWidget view;
+    view.setObjectName(QStringLiteral("View"));
+    view.resize(200, 100);
+    view.show();
+    activate(view);
+    const BlockWatch block(&view);
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("Modal"));
+    QList<QWindow*> chain;
+    ModalWatch watch(QStringLiteral("Modal"), [&](QWidget* m) {
+        platform::showOver(&view, m);
+        for (QWindow* w = view.windowHandle(); w && chain.size() < 5; w = w->transientParent())
+            chain << w;
+        static_cast<QDialog*>(m)->accept();
+    });
+    platform::openModal(&modal);
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    QCOMPARE(chain, (QList<QWindow*>{view.windowHandle(), modal.windowHandle()}));
+    QVERIFY(!block.blocked());
 }
 
 int main(int argc, char* argv[]) {
