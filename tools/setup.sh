@@ -1,7 +1,10 @@
 # Sourced by run.sh and test.sh: installs what the build needs on a Debian machine and
 # configures the build tree. Usage: lab_setup BUILD_DIR [extra cmake arguments...]
 
+# The metric look-alikes of the Windows fonts are here from the start, so the windows are laid
+# out and drawn with the same fonts whether or not the Windows pass has installed Wine yet.
 LAB_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+fonts-liberation fonts-liberation2 fonts-crosextra-carlito
 hunspell hunspell-ru qt6-qpa-plugins xvfb openbox x11-utils"
 
 lab_missing_packages() {
