@@ -180,7 +180,7 @@ void PayloadWindow::openModal() {
     if (m_labelList)
         showConfig();
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 void PayloadWindow::showConfig() {
