@@ -1,5 +1,7 @@
 #include "emulator/appchoicedialog.h"
+#include "emulator/emulatorconfig.h"
 #include "emulator/stationswindow.h"
+#include "emulator/subrackwindow.h"
 #include "emulator/tablechoicedialog.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/modal.h"
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void tableChoice_data();
     void tableChoice();
     void choicesKeptBetweenOpenings();
+    void appChoiceStaysBehindTheSubrack_data();
+    void appChoiceStaysBehindTheSubrack();
 
 private:
     platform::MessageRecorder m_messages;
@@ -397,6 +401,59 @@ void TestStations::choicesKeptBetweenOpenings() {
     }
     QCOMPARE(appRow, 1);
     QCOMPARE(tableRow, 3);
+}
+
+void TestStations::appChoiceStaysBehindTheSubrack_data() {
+    QTest::addColumn<bool>("required");
+    QTest::newRow("Correct Configuration!") << true;
+    QTest::newRow("Wrong Configuration!") << false;
+}
+
+// The application choice waits behind the subrack window, and goes only when the subrack
+// window has gone: after a correct "Ok", or after "Cancel" when the verdict was wrong.
+void TestStations::appChoiceStaysBehindTheSubrack() {
+    QFETCH(bool, required);
+    Entered e;
+    clickStation(e.stations);
+    AppChoiceDialog& apps = e.lab.appChoice();
+    bool behindSubrack = false, behindVerdict = false, subrackAfterVerdict = false;
+    QString verdict;
+    ModalWatch appWatch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
+        child<QListWidget>(*w, "ApplicationList")->setCurrentRow(0);
+        click(child(*w, "OkButton"));
+    });
+    ModalWatch subrackWatch(QStringLiteral("SubrackWindow"), [&](QWidget* w) {
+        behindSubrack = apps.isVisible();
+        if (required) {
+            EmulatorConfig& config = e.lab.config();
+            for (int slot : {1, 7, 8})
+                config.slotCard[slot] = QStringLiteral("Assigned Card");
+            config.slotCard[3] = QStringLiteral("21x2M Trib");
+            config.slotCard[5] = config.slotCard[9] = QStringLiteral("S-1.1 Agg");
+        }
+        click(child(*w, "OkButton")); // returns when the verdict has been closed
+        subrackAfterVerdict = w->isVisible();
+        if (subrackAfterVerdict)
+            click(child(*w, "CancelButton"));
+    });
+    ModalWatch verdictWatch(QStringLiteral("WrongConfigDialog"), [&](QWidget* w) {
+        behindVerdict = apps.isVisible() && e.lab.subrack().isVisible();
+        verdict = child<QLabel>(*w, "VerdictLabel")->text();
+        click(child(*w, "OkButton"));
+    });
+    choiceEntry(e.stations)->trigger();
+    QVERIFY2(appWatch.ok(), qPrintable(appWatch.failure()));
+    QVERIFY2(subrackWatch.ok(), qPrintable(subrackWatch.failure()));
+    QVERIFY2(verdictWatch.ok(), qPrintable(verdictWatch.failure()));
+    QVERIFY(behindSubrack);
+    QVERIFY(behindVerdict);
+    QCOMPARE(verdict, required ? QStringLiteral("Correct Configuration!")
+                               : QStringLiteral("Wrong Configuration!"));
+    QCOMPARE(subrackAfterVerdict, !required);
+    QVERIFY(apps.isHidden());
+    QVERIFY(e.lab.subrack().isHidden());
+    QVERIFY(e.stations.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestStations)
