@@ -1,5 +1,6 @@
 #include "emulator/payloadwindow.h"
 
+#include "emulator/emulatorlook.h"
 #include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using platform::guarded;
 using List = EmulatorConfig::PayloadList;
@@ -33,12 +36,31 @@ const std::array<Column, 5> SdhColumns{{{128, 90, "TUG3 Structure"},
                                         {234, 49, "TUG2"},
                                         {290, 49, "TUG2"},
                                         {346, 49, "TUG2"},
-                                        {402, 132, "Equipped not specific"}}};
+                                        {402, 125, "Equipped not specific"}}};
 const std::array<int, 2> PdhColumns{234, 370}; // RX, TX
 const int PdhWidth = 134;
 const char* const PdhFixed = "Equipped not specified";
 
 const int ButtonHeight = 16;
+
+// The width beside the indicator that a radio button's caption has.
+int captionRoom(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
+}
+
+// The faces that stand in for the designed one run wider: the buttons of a column are
+// narrowed together, when they must be, until every text that they can show fits.
+void fitColumn(const QList<QRadioButton*>& buttons, QStringList texts) {
+    if (buttons.isEmpty())
+        return;
+    texts.removeDuplicates();
+    const QFont font =
+        emulator::fitted(buttons.first()->font(), texts, captionRoom(buttons.first()));
+    for (QRadioButton* button : buttons)
+        button->setFont(font);
+}
 
 } // namespace
 
@@ -141,6 +163,27 @@ void PayloadWindow::build() {
                       code, PdhFixed, QStringLiteral("%1 %2, signal label").arg(side, port));
         }
     }
+
+    // Each column with the texts its buttons show: fixed captions and the element's choices.
+    QList<QRadioButton*> columns[SdhColumns.size() + 1];
+    for (QAbstractButton* b : m_group->buttons()) {
+        auto* button = static_cast<QRadioButton*>(b);
+        if (button->y() > 364) {
+            columns[SdhColumns.size()] << button;
+            continue;
+        }
+        for (std::size_t c = 0; c < SdhColumns.size(); ++c)
+            if (button->x() == SdhColumns[c].x)
+                columns[c] << button;
+    }
+    for (std::size_t c = 0; c < SdhColumns.size(); ++c) {
+        const QStringList& choices = c == 0   ? EmulatorConfig::StructureChoices
+                                     : c == 4 ? EmulatorConfig::VcLabelChoices
+                                              : EmulatorConfig::Tug3Choices;
+        fitColumn(columns[c], choices + QStringList{QLatin1String(SdhColumns[c].fixed)});
+    }
+    fitColumn(columns[SdhColumns.size()],
+              EmulatorConfig::PdhLabelChoices + QStringList{QLatin1String(PdhFixed)});
 
     placedLabel(QStringLiteral("PAYLOAD"), {570, 17}, this);
     m_structureList = new ChoiceList(this);

@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using platform::testing::BlockWatch;
@@ -517,6 +519,40 @@ private Q_SLOTS:
                 QCOMPARE(button->text(), QStringLiteral("Equipped not specified"));
                 QVERIFY(!button->isEnabled());
             }
+    }
+
+    // No caption a button of the payload can show is cut: each text fits beside the indicator,
+    // and the button stays inside its bevel, clear of the next column.
+    void everyCaptionFitsItsButton() {
+        Payload p;
+        const QRect rxBevel(224, 16, 305, 169), txBevel(224, 202, 305, 159);
+        const QRect pdhBevel(3, 384, 526, 52);
+        for (QRadioButton* button : radios(&p.window)) {
+            QStringList texts{button->text()};
+            const QString name = button->objectName();
+            if (name.startsWith(QLatin1String("ElementButton"))) {
+                const int code = name.mid(13).toInt();
+                texts = *EmulatorConfig::payloadSpec(code)->choices;
+            }
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            for (const QString& text : texts)
+                QVERIFY2(button->fontMetrics().horizontalAdvance(text) <= room.width(),
+                         qPrintable(QStringLiteral("%1: \"%2\" in %3 pixels")
+                                        .arg(name, text)
+                                        .arg(room.width())));
+            const QRect place = button->geometry();
+            if (place.x() >= 224) {
+                const QRect bevel = place.y() < 202 ? rxBevel : txBevel;
+                QVERIFY2(place.right() < bevel.right(), qPrintable(name));
+            }
+            if (place.y() > pdhBevel.y())
+                QVERIFY2(place.right() < pdhBevel.right(), qPrintable(name));
+            if (place.x() == 128)
+                QVERIFY2(place.right() < 224, qPrintable(name)); // the TUG-3 bevel
+        }
     }
 
     void disabledButtonsCannotBeMarked() {
