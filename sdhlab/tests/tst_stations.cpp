@@ -75,6 +75,10 @@ private Q_SLOTS:
     void alarmBoxes_data();
     void alarmBoxes();
     void menuBar();
+    void menuBarByKeyboard_data();
+    void menuBarByKeyboard();
+    void mnemonics_data();
+    void mnemonics();
 
     void stationClicksToggleTheApplicationChoice();
     void emulatorButtonAndLeavingTheStations_data();
@@ -178,7 +182,7 @@ void TestStations::menuBar() {
     auto* bar = child<QMenuBar>(stations, "MenuBar");
     QStringList titles;
     for (QAction* entry : bar->actions())
-        titles << entry->text();
+        titles << QString(entry->text()).remove(QLatin1Char('&')); // as shown, without the mnemonic
     QCOMPARE(titles,
              (QStringList{"View", "Bell", "Application_Choice", "History", "Help", "Exit"}));
     const struct {
@@ -202,6 +206,96 @@ void TestStations::menuBar() {
     QVERIFY(stations.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_messages.messages().isEmpty());
+}
+
+namespace {
+
+// The stations window shown and active, with the station selected, so that every entry of
+// its bar can be reached.
+struct AtTheBar : Entered {
+    AtTheBar() {
+        platform::testing::activateAndSettle(stations);
+        clickStation(stations);
+        bar = child<QMenuBar>(stations, "MenuBar");
+        child(stations, "StationList")->setFocus();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    // A key as the student presses it: to the focused control, through the shortcuts.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focus() ? focus() : &stations, key, modifiers);
+    }
+    QMenuBar* bar = nullptr;
+};
+
+QString plain(const QAction* action) {
+    return action ? QString(action->text()).remove(QLatin1Char('&')) : QString();
+}
+
+} // namespace
+
+void TestStations::menuBarByKeyboard_data() {
+    QTest::addColumn<Qt::Key>("opener");
+    QTest::newRow("F10") << Qt::Key_F10;
+    QTest::newRow("Alt alone") << Qt::Key_Alt;
+}
+
+// F10 or Alt alone takes the keyboard to the bar with its first entry highlighted; the arrows
+// walk the entries, Down drops a menu down, Enter chooses an entry, Escape gives the keyboard
+// back.
+void TestStations::menuBarByKeyboard() {
+    QFETCH(Qt::Key, opener);
+    AtTheBar b;
+    QVERIFY(!b.bar->activeAction());
+    b.press(opener);
+    QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("View"));
+    QVERIFY(b.bar->hasFocus());
+    QVERIFY(!child<QMenu>(b.stations, "ViewMenu")->isVisible()); // highlighted, not dropped
+    b.press(Qt::Key_Right);
+    QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("Bell"));
+    b.press(Qt::Key_Down);
+    QTRY_VERIFY(child<QMenu>(b.stations, "BellMenu")->isVisible());
+    QTest::keyClick(child<QMenu>(b.stations, "BellMenu"), Qt::Key_Escape);
+    QTRY_VERIFY(!child<QMenu>(b.stations, "BellMenu")->isVisible());
+    b.press(Qt::Key_Escape);
+    QVERIFY(!b.bar->activeAction());
+    QVERIFY(!b.bar->hasFocus());
+
+    // Enter on "Application_Choice" opens the application choice, as a click does.
+    b.press(opener);
+    b.press(Qt::Key_Right);
+    b.press(Qt::Key_Right);
+    QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("Application_Choice"));
+    ModalWatch apps(QStringLiteral("AppChoiceDialog"), [](QWidget* w) { w->close(); });
+    b.press(Qt::Key_Return);
+    QVERIFY2(apps.wait(), qPrintable(apps.failure()));
+    QVERIFY(b.stations.isVisible());
+    QVERIFY(!b.bar->activeAction());
+}
+
+void TestStations::mnemonics_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Alt+V") << Qt::Key_V << "View";
+    QTest::newRow("Alt+B") << Qt::Key_B << "Bell";
+    QTest::newRow("Alt+I") << Qt::Key_I << "History";
+}
+
+// Alt with an entry's letter drops its menu down; the captions read as they are.
+void TestStations::mnemonics() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, entry);
+    AtTheBar b;
+    b.press(key, Qt::AltModifier);
+    auto* menu = child<QMenu>(b.stations, qPrintable(entry + QStringLiteral("Menu")));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(plain(b.bar->activeAction()), entry);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QStringList captions;
+    for (QAction* action : b.bar->actions())
+        captions << plain(action);
+    QCOMPARE(captions,
+             (QStringList{"View", "Bell", "Application_Choice", "History", "Help", "Exit"}));
 }
 
 void TestStations::stationClicksToggleTheApplicationChoice() {
