@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 #include <array>
@@ -73,11 +75,33 @@ const std::array<MenuEntry, 3> DecorationMenus{{
     {"History", "H&istory", {"Display", "Print", "File"}},
 }};
 
+// The entry that the keyboard is on is drawn as the one whose menu is down: some styles
+// mark only that one, and a student walking the bar with the arrows must see where they are.
+class MenuBarLook : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) &&
+            (option->state & State_Enabled)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem current(*item);
+                current.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &current, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 // The bar in its order: "View", "Bell", "Application_Choice", "History", "Help", "Exit".
 QMenuBar* makeMenuBar(QAction* applicationChoice, QAction* help, QAction* exit, QWidget* window) {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar"));
     bar->setNativeMenuBar(false);
+    auto* look = new MenuBarLook;
+    look->setParent(bar);
+    bar->setStyle(look);
     for (const MenuEntry& entry : DecorationMenus) {
         QMenu* menu = bar->addMenu(QLatin1String(entry.title));
         menu->setObjectName(QLatin1String(entry.name) + QStringLiteral("Menu"));

@@ -11,7 +11,9 @@
 #include "shell/lab.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -443,6 +445,111 @@ private Q_SLOTS:
         QCOMPARE(messages.messages().size(), 1);
         QCOMPARE(messages.messages().first().kind, platform::MessageRecorder::Kind::Error);
         QVERIFY(window.isVisible());
+    }
+
+    // ---- the lists of every window
+
+    void everyListShowsItsFocusedRow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("fill"); // the button that fills the list first, if any
+        QTest::newRow("station") << "StationsWindow"
+                                 << "StationList"
+                                 << "";
+        QTest::newRow("applications") << "AppChoiceDialog"
+                                      << "ApplicationList"
+                                      << "";
+        QTest::newRow("tables") << "TableChoiceDialog"
+                                << "TableList"
+                                << "";
+        QTest::newRow("cards") << "SubrackWindow"
+                               << "CardList"
+                               << "SlotButton3";
+        QTest::newRow("cards, empty") << "SubrackWindow"
+                                      << "CardList"
+                                      << "";
+        QTest::newRow("structures") << "PayloadWindow"
+                                    << "StructureList"
+                                    << "ElementButton1";
+        QTest::newRow("labels") << "PayloadWindow"
+                                << "LabelList"
+                                << "ElementButton25";
+        QTest::newRow("labels, empty") << "PayloadWindow"
+                                       << "LabelList"
+                                       << "";
+        QTest::newRow("TU-12 numbers") << "AllocationWindow"
+                                       << "Tu12List"
+                                       << "NextButton";
+        QTest::newRow("modes") << "AllocationWindow"
+                               << "ModeList"
+                               << "NextButton";
+    }
+
+    // A list that takes the keyboard shows where it is: a row framed (the first, made current
+    // without being chosen, when none was current), or the empty list framed itself. Nothing
+    // is chosen by taking the keyboard.
+    void everyListShowsItsFocusedRow() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, fill);
+        platform::MessageRecorder messages;
+        Lab lab;
+        QWidget* top = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == window)
+                top = w;
+        QVERIFY(top);
+        top->show();
+        platform::testing::activateAndSettle(*top);
+        if (!fill.isEmpty()) {
+            auto* button = child<QAbstractButton>(top, fill);
+            if (auto* radio = qobject_cast<QRadioButton*>(button))
+                clickRadio(radio);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        auto* view = child<QListWidget>(top, list);
+        QVERIFY(view->isEnabled());
+        view->clearFocus();
+        const QList<QListWidgetItem*> chosen = view->selectedItems();
+        const QImage before = view->viewport()->grab().toImage();
+
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(view->selectedItems(), chosen);
+        const QImage after = view->viewport()->grab().toImage();
+        QRect framed = view->viewport()->rect();
+        if (view->count() > 0) {
+            QVERIFY(view->currentItem());
+            framed = view->visualItemRect(view->currentItem());
+        }
+        bool shown = false;
+        for (int y = framed.top(); y <= framed.bottom() && !shown; ++y)
+            for (int x = framed.left(); x <= framed.right() && !shown; ++x)
+                shown = before.pixel(x, y) != after.pixel(x, y);
+        QVERIFY2(shown, "the focused row looks as it did without the keyboard");
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    // Space on the row made current chooses it, as a click does.
+    void spaceChoosesTheFocusedCard() {
+        Subrack s;
+        platform::testing::activateAndSettle(s.window);
+        clickRadio(slotButton(&s.window, 5));
+        s.cards->setFocus(Qt::TabFocusReason);
+        QCOMPARE(s.cards->currentRow(), 0);
+        QTest::keyClick(s.cards, Qt::Key_Down);
+        QCOMPARE(s.config.slotCard[5], QStringLiteral("S-1.1 Agg"));
+        QTest::keyClick(s.cards, Qt::Key_Up);
+        QCOMPARE(s.config.slotCard[5], Unassigned);
+        QVERIFY(s.choose(1, Assigned));
+        clickRadio(slotButton(&s.window, 1)); // the list filled anew, nothing current
+        s.cards->clearFocus();
+        s.cards->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.cards, Qt::Key_Space);
+        QCOMPARE(s.config.slotCard[1], Unassigned);
+        QCOMPARE(slotButton(&s.window, 1)->text(), Unassigned);
+        QCOMPARE(s.cards->selectedItems().size(), 1);
     }
 
     // ---- the payload

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -246,8 +247,11 @@ void TestStations::menuBarByKeyboard() {
     QFETCH(Qt::Key, opener);
     AtTheBar b;
     QVERIFY(!b.bar->activeAction());
+    const QRect view = b.bar->actionGeometry(b.bar->actions().first());
+    const QImage plainView = b.bar->grab(view).toImage();
     b.press(opener);
     QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("View"));
+    QVERIFY2(b.bar->grab(view).toImage() != plainView, "the highlighted entry looks as before");
     QVERIFY(b.bar->hasFocus());
     QVERIFY(!child<QMenu>(b.stations, "ViewMenu")->isVisible()); // highlighted, not dropped
     b.press(Qt::Key_Right);
