@@ -332,6 +332,8 @@ void TestSdhlabRoad::guideStaysUsableBesideTheEmulator() {
             click(*w, QStringLiteral("OkButton"));
         },
         Patience);
+    // The student's click on the entry makes the stations window the active one first.
+    platform::testing::activateAndSettle(stations);
     child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
     QVERIFY2(apps.ok(), qPrintable(apps.failure()));
     QVERIFY2(subrack.ok(), qPrintable(subrack.failure()));
@@ -350,8 +352,7 @@ void TestSdhlabRoad::guideStaysUsableBesideTheEmulator() {
     stations.close();
     QVERIFY(menu.isVisible());
     // The student's click on the scheme button makes the menu the active window first.
-    menu.activateWindow();
-    QTRY_VERIFY(menu.isActiveWindow());
+    platform::testing::activateAndSettle(menu);
     const BlockWatch menuBlock(&menu);
     bool menuBlocked = false, guideFree = false, guideOpenedAgain = false;
     ModalWatch message(
