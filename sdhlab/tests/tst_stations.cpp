@@ -90,6 +90,8 @@ private Q_SLOTS:
     void tableChoice_data();
     void tableChoice();
     void choicesKeptBetweenOpenings();
+    void choiceListsAsWritten_data();
+    void choiceListsAsWritten();
     void appChoiceStaysBehindTheSubrack_data();
     void appChoiceStaysBehindTheSubrack();
 
@@ -499,6 +501,45 @@ void TestStations::choicesKeptBetweenOpenings() {
     }
     QCOMPARE(appRow, 1);
     QCOMPARE(tableRow, 3);
+}
+
+void TestStations::choiceListsAsWritten_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("applications") << "AppChoiceDialog"
+                                  << "ApplicationList"
+                                  << QStringList{"1) Equipment Configuration",
+                                                 "2) Connection Configuration",
+                                                 "3) Local Configuration",
+                                                 "4) Route Table Configuration",
+                                                 "5) Alarms, Status and Remote Controls",
+                                                 "6) Administrative",
+                                                 "7) Maintenance Memory"};
+    QTest::newRow("tables") << "TableChoiceDialog"
+                            << "TableList"
+                            << QStringList{"PAYLOAD STRUCTURE AND SIGNAL LABEL",
+                                           "TU-12 'S ALLOCATION FOR 21x2M/SCADMA Tributary",
+                                           "TU-12 'S PASS THROUGH ALLOCATION FOR AGGREGATE "
+                                           "STM1/STM4 VC4",
+                                           "AUX/EOW CHANNEL CONNECTIONS"};
+}
+
+// The two dialogs' lists as the student must read them, item by item in order.
+void TestStations::choiceListsAsWritten() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, list);
+    QFETCH(QStringList, items);
+    Lab lab;
+    QWidget* window = dialog == QLatin1String("AppChoiceDialog")
+                          ? static_cast<QWidget*>(&lab.appChoice())
+                          : static_cast<QWidget*>(&lab.tableChoice());
+    window->show();
+    auto* view = child<QListWidget>(*window, qPrintable(list));
+    QStringList shown;
+    for (int i = 0; i < view->count(); ++i)
+        shown << view->item(i)->text();
+    QCOMPARE(shown, items);
 }
 
 void TestStations::appChoiceStaysBehindTheSubrack_data() {
