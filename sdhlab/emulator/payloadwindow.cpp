@@ -26,17 +26,20 @@ const int FirstAggRow = 5;
 const std::array<const char*, 3> PdhRows{"21x2 Mb/SCADM/34/2_5x2MB/FOX TRIB",
                                          "3x34 Mb/3x45 Mb TRIB", "140 Mb TRIB"};
 
-// The five buttons of an SDH row: x, width, and the caption of a fixed row.
+// The five buttons of an SDH row: x, width, the caption of a fixed row and the list that an
+// element of the column offers.
 struct Column {
     int x;
     int width;
     const char* fixed;
+    const QStringList* choices;
 };
-const std::array<Column, 5> SdhColumns{{{128, 90, "TUG3 Structure"},
-                                        {234, 49, "TUG2"},
-                                        {290, 49, "TUG2"},
-                                        {346, 49, "TUG2"},
-                                        {402, 125, "Equipped not specific"}}};
+const std::array<Column, 5> SdhColumns{
+    {{128, 90, "TUG3 Structure", &EmulatorConfig::StructureChoices},
+     {234, 49, "TUG2", &EmulatorConfig::Tug3Choices},
+     {290, 49, "TUG2", &EmulatorConfig::Tug3Choices},
+     {346, 49, "TUG2", &EmulatorConfig::Tug3Choices},
+     {402, 125, "Equipped not specific", &EmulatorConfig::VcLabelChoices}}};
 const std::array<int, 2> PdhColumns{234, 370}; // RX, TX
 const int PdhWidth = 134;
 const char* const PdhFixed = "Equipped not specified";
@@ -105,13 +108,18 @@ void PayloadWindow::build() {
     placedLabel(QStringLiteral("RX"), {248, 372}, this);
     placedLabel(QStringLiteral("TX"), {384, 372}, this);
 
+    // The buttons of each SDH column, and of the PDH block last: a column shares one face.
+    std::array<QList<QRadioButton*>, SdhColumns.size() + 1> columns;
+    const std::size_t pdhColumn = SdhColumns.size();
+
     // An element button shows its element; a fixed one its fixed caption, disabled.
-    auto addButton = [this](const QString& name, const QRect& place, int code, const char* fixed,
-                            const QString& where) {
+    auto addButton = [this, &columns](const QString& name, const QRect& place, int code,
+                                      const char* fixed, const QString& where, std::size_t column) {
         auto* button = new QRadioButton(this);
         button->setObjectName(name);
         button->setGeometry(place);
         m_group->addButton(button);
+        columns[column] << button;
         if (code == 0) {
             button->setText(QLatin1String(fixed));
             button->setAccessibleName(where + QStringLiteral(": ") + button->text());
@@ -145,7 +153,8 @@ void PayloadWindow::build() {
                                      : column == 5 ? QStringLiteral("signal label")
                                                    : QStringLiteral("TUG-3 #%1").arg(column - 1);
                 addButton(name, {c.x, y - 2, c.width, ButtonHeight}, code, c.fixed,
-                          QStringLiteral("%1 %2, %3").arg(side, port, part));
+                          QStringLiteral("%1 %2, %3").arg(side, port, part),
+                          std::size_t(column - 1));
             }
         }
     }
@@ -160,29 +169,16 @@ void PayloadWindow::build() {
             const QString name = code ? QStringLiteral("ElementButton%1").arg(code)
                                       : QStringLiteral("PdhRow%1Button%2").arg(row).arg(side);
             addButton(name, {PdhColumns[std::size_t(direction)], y - 2, PdhWidth, ButtonHeight},
-                      code, PdhFixed, QStringLiteral("%1 %2, signal label").arg(side, port));
+                      code, PdhFixed, QStringLiteral("%1 %2, signal label").arg(side, port),
+                      pdhColumn);
         }
     }
 
-    // Each column with the texts its buttons show: fixed captions and the element's choices.
-    QList<QRadioButton*> columns[SdhColumns.size() + 1];
-    for (QAbstractButton* b : m_group->buttons()) {
-        auto* button = static_cast<QRadioButton*>(b);
-        if (button->y() > 364) {
-            columns[SdhColumns.size()] << button;
-            continue;
-        }
-        for (std::size_t c = 0; c < SdhColumns.size(); ++c)
-            if (button->x() == SdhColumns[c].x)
-                columns[c] << button;
-    }
-    for (std::size_t c = 0; c < SdhColumns.size(); ++c) {
-        const QStringList& choices = c == 0   ? EmulatorConfig::StructureChoices
-                                     : c == 4 ? EmulatorConfig::VcLabelChoices
-                                              : EmulatorConfig::Tug3Choices;
-        fitColumn(columns[c], choices + QStringList{QLatin1String(SdhColumns[c].fixed)});
-    }
-    fitColumn(columns[SdhColumns.size()],
+    // Each column with every text its buttons show: the fixed caption and the element's choices.
+    for (std::size_t c = 0; c < SdhColumns.size(); ++c)
+        fitColumn(columns[c],
+                  *SdhColumns[c].choices + QStringList{QLatin1String(SdhColumns[c].fixed)});
+    fitColumn(columns[pdhColumn],
               EmulatorConfig::PdhLabelChoices + QStringList{QLatin1String(PdhFixed)});
 
     placedLabel(QStringLiteral("PAYLOAD"), {570, 17}, this);
