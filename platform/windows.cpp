@@ -78,7 +78,6 @@ bool tie(QDialog* dialog, QWidget* over) {
 
 void openModal(QDialog* dialog) {
     tie(dialog, QApplication::activeWindow());
-    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->exec();
 }
 
@@ -90,6 +89,8 @@ void openModalToOwner(QDialog* dialog) {
         owner = QApplication::activeWindow();
     dialog->setWindowModality(tie(dialog, owner) ? Qt::WindowModal : Qt::ApplicationModal);
     dialog->exec();
+    // Modal for this run only: shown later without a loop, it is an ordinary window again.
+    dialog->setWindowModality(Qt::NonModal);
 }
 
 void showOver(QWidget* window, QWidget* modal) {
