@@ -61,14 +61,36 @@ void centreOnDesktop(QWidget* window) {
         window->move(desktop->availableGeometry().center() - window->rect().center());
 }
 
+namespace {
+
+// Ties `dialog` to `over` for the window system, so that it stays in front of it; false when
+// there is no window to tie it to.
+bool tie(QDialog* dialog, QWidget* over) {
+    if (!over || over == dialog || !over->isVisible())
+        return false;
+    dialog->winId();
+    over->winId();
+    dialog->windowHandle()->setTransientParent(over->windowHandle());
+    return true;
+}
+
+} // namespace
+
 void openModal(QDialog* dialog) {
-    QWidget* over = QApplication::activeWindow();
-    if (over && over != dialog && over->isVisible()) {
-        dialog->winId();
-        over->winId();
-        dialog->windowHandle()->setTransientParent(over->windowHandle());
-    }
+    tie(dialog, QApplication::activeWindow());
     dialog->exec();
+}
+
+void openModalToOwner(QDialog* dialog) {
+    // The modal window on top runs the loop that this dialog is opened from, whichever window
+    // the window system has made active by then.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner || owner == dialog)
+        owner = QApplication::activeWindow();
+    dialog->setWindowModality(tie(dialog, owner) ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog->exec();
+    // Modal for this run only: shown later without a loop, it is an ordinary window again.
+    dialog->setWindowModality(Qt::NonModal);
 }
 
 void showOver(QWidget* window, QWidget* modal) {

@@ -30,6 +30,14 @@ void showOver(QWidget* window, QWidget* modal);
 // whatever else is raised, as a modal window opened from another one must.
 void openModal(QDialog* dialog);
 
+// Runs `dialog` modally over its owner and returns when it has closed, as openModal does; but
+// it blocks only its owner and the windows the owner hangs from (the chain of windows opened
+// modally one over the other), so that a window of the program that is no part of that chain,
+// such as a page the student reads beside it, stays usable. The owner is the modal window on
+// top when one is up, for the dialog is opened from there; else the window that is active.
+// With no owner it blocks the whole program, as openModal.
+void openModalToOwner(QDialog* dialog);
+
 // The program ends when its main window says it closed, whatever other window is still
 // open; after the closing handler has returned.
 template <class Sender, class Signal> void endProgramWhen(Sender* mainWindow, Signal closed) {

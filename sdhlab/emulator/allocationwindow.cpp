@@ -159,7 +159,7 @@ void AllocationWindow::openModal() {
     if (m_tu12List)
         showRows();
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 void AllocationWindow::next() {

@@ -63,7 +63,7 @@ void AppChoiceDialog::build() {
 
 void AppChoiceDialog::openModal() {
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 void AppChoiceDialog::ok() {

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -16,15 +18,70 @@ namespace emulator {
 
 namespace {
 
-class DesignedRows : public QStyledItemDelegate {
+// Rows that show which one has the keyboard: the current row of a focused list is framed,
+// whatever the style does with focus, so that a student who walks the list by keys sees
+// where the next Space or arrow acts. Rows of `height` pixels when it is given.
+class FocusedRows : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    FocusedRows(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height) {}
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return m_height > 0 ? QSize(hint.width(), m_height) : hint;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (option.state & QStyle::State_HasFocus) {
+            const bool selected = option.state & QStyle::State_Selected;
+            emulator::drawFocusFrame(
+                painter, option.rect,
+                option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        }
+    }
+
+private:
+    int m_height;
+};
+
+// A list that takes the keyboard with no current row makes its first row current, without
+// choosing it, so that the frame has a row to show.
+class FirstRowOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            if (auto* list = qobject_cast<QAbstractItemView*>(watched))
+                if (list->model() && !list->currentIndex().isValid() &&
+                    list->model()->rowCount() > 0 && list->selectionModel())
+                    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                            QItemSelectionModel::NoUpdate);
+        return false;
     }
 };
 
 } // namespace
+
+void drawFocusFrame(QPainter* painter, const QRect& place, const QColor& colour) {
+    painter->save();
+    painter->setPen(QPen(colour, 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(place.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void showFocusedRow(QAbstractItemView* list, int rowHeight) {
+    list->setItemDelegate(new FocusedRows(rowHeight, list));
+    list->installEventFilter(new FirstRowOnFocus(list));
+}
 
 QFont fitted(QFont base, const QStringList& texts, int room) {
     auto widest = [&texts](const QFont& font) {
@@ -46,7 +103,7 @@ QFont fitted(QFont base, const QStringList& texts, int room) {
 }
 
 void useDesignedRows(QAbstractItemView* list) {
-    list->setItemDelegate(new DesignedRows(list));
+    showFocusedRow(list, 13);
 }
 
 QListWidget* choiceList(const char* name, const QStringList& items, const QRect& place,

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QAbstractItemView;
+class QColor;
+class QPainter;
 class QDialog;
 class QListWidget;
 class QPoint;
@@ -20,8 +22,15 @@ namespace emulator {
 // sizes.
 QFont fitted(QFont base, const QStringList& texts, int room);
 
+// The current row of `list` framed while the list has the keyboard, and a row made current
+// (not chosen) when it takes the keyboard without one; rows `rowHeight` pixels high when given.
+void showFocusedRow(QAbstractItemView* list, int rowHeight = 0);
+
+// The dotted frame of a control or row that has the keyboard.
+void drawFocusFrame(QPainter* painter, const QRect& place, const QColor& colour);
+
 // Rows of the designed list height (13 pixels, as the designed face has), so that a list
-// shows as many items as it was drawn for.
+// shows as many items as it was drawn for; the focused row framed, as showFocusedRow does.
 void useDesignedRows(QAbstractItemView* list);
 
 // A list of fixed items with the designed rows.

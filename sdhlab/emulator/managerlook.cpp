@@ -1,9 +1,12 @@
 #include "emulator/managerlook.h"
 
+#include "emulator/emulatorlook.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -54,6 +57,7 @@ QLabel* placedLabel(const QString& text, QPoint place, QWidget* parent) {
 ChoiceList::ChoiceList(QWidget* parent)
     : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    emulator::showFocusedRow(this);
 }
 
 void ChoiceList::setChoices(const QStringList& items) {
@@ -73,9 +77,22 @@ void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
         Q_EMIT clickedInList();
 }
 
+// A key that moves to another item, or chooses the current one (Space), counts as a click.
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     QListWidgetItem* before = currentItem();
+    const QList<QListWidgetItem*> chosen = selectedItems();
     QListWidget::keyPressEvent(event);
-    if (currentItem() != before)
+    if (currentItem() != before || selectedItems() != chosen)
         Q_EMIT clickedInList();
+}
+
+// A list with the keyboard and no row to frame, empty as it is before a choice, is framed
+// itself.
+void ChoiceList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus() && !currentIndex().isValid()) {
+        QPainter painter(viewport());
+        emulator::drawFocusFrame(&painter, viewport()->rect().adjusted(1, 1, -1, -1),
+                                 palette().color(QPalette::Text));
+    }
 }

@@ -1,5 +1,6 @@
 #include "emulator/payloadwindow.h"
 
+#include "emulator/emulatorlook.h"
 #include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using platform::guarded;
 using List = EmulatorConfig::PayloadList;
@@ -23,22 +26,44 @@ const int FirstAggRow = 5;
 const std::array<const char*, 3> PdhRows{"21x2 Mb/SCADM/34/2_5x2MB/FOX TRIB",
                                          "3x34 Mb/3x45 Mb TRIB", "140 Mb TRIB"};
 
-// The five buttons of an SDH row: x, width, and the caption of a fixed row.
+// The five buttons of an SDH row: x, width, the caption of a fixed row and the list that an
+// element of the column offers.
 struct Column {
     int x;
     int width;
     const char* fixed;
+    const QStringList* choices;
 };
-const std::array<Column, 5> SdhColumns{{{128, 90, "TUG3 Structure"},
-                                        {234, 49, "TUG2"},
-                                        {290, 49, "TUG2"},
-                                        {346, 49, "TUG2"},
-                                        {402, 132, "Equipped not specific"}}};
+const std::array<Column, 5> SdhColumns{
+    {{128, 90, "TUG3 Structure", &EmulatorConfig::StructureChoices},
+     {234, 49, "TUG2", &EmulatorConfig::Tug3Choices},
+     {290, 49, "TUG2", &EmulatorConfig::Tug3Choices},
+     {346, 49, "TUG2", &EmulatorConfig::Tug3Choices},
+     {402, 125, "Equipped not specific", &EmulatorConfig::VcLabelChoices}}};
 const std::array<int, 2> PdhColumns{234, 370}; // RX, TX
 const int PdhWidth = 134;
 const char* const PdhFixed = "Equipped not specified";
 
 const int ButtonHeight = 16;
+
+// The width beside the indicator that a radio button's caption has.
+int captionRoom(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
+}
+
+// The faces that stand in for the designed one run wider: the buttons of a column are
+// narrowed together, when they must be, until every text that they can show fits.
+void fitColumn(const QList<QRadioButton*>& buttons, QStringList texts) {
+    if (buttons.isEmpty())
+        return;
+    texts.removeDuplicates();
+    const QFont font =
+        emulator::fitted(buttons.first()->font(), texts, captionRoom(buttons.first()));
+    for (QRadioButton* button : buttons)
+        button->setFont(font);
+}
 
 } // namespace
 
@@ -83,13 +108,18 @@ void PayloadWindow::build() {
     placedLabel(QStringLiteral("RX"), {248, 372}, this);
     placedLabel(QStringLiteral("TX"), {384, 372}, this);
 
+    // The buttons of each SDH column, and of the PDH block last: a column shares one face.
+    std::array<QList<QRadioButton*>, SdhColumns.size() + 1> columns;
+    const std::size_t pdhColumn = SdhColumns.size();
+
     // An element button shows its element; a fixed one its fixed caption, disabled.
-    auto addButton = [this](const QString& name, const QRect& place, int code, const char* fixed,
-                            const QString& where) {
+    auto addButton = [this, &columns](const QString& name, const QRect& place, int code,
+                                      const char* fixed, const QString& where, std::size_t column) {
         auto* button = new QRadioButton(this);
         button->setObjectName(name);
         button->setGeometry(place);
         m_group->addButton(button);
+        columns[column] << button;
         if (code == 0) {
             button->setText(QLatin1String(fixed));
             button->setAccessibleName(where + QStringLiteral(": ") + button->text());
@@ -123,7 +153,8 @@ void PayloadWindow::build() {
                                      : column == 5 ? QStringLiteral("signal label")
                                                    : QStringLiteral("TUG-3 #%1").arg(column - 1);
                 addButton(name, {c.x, y - 2, c.width, ButtonHeight}, code, c.fixed,
-                          QStringLiteral("%1 %2, %3").arg(side, port, part));
+                          QStringLiteral("%1 %2, %3").arg(side, port, part),
+                          std::size_t(column - 1));
             }
         }
     }
@@ -138,9 +169,17 @@ void PayloadWindow::build() {
             const QString name = code ? QStringLiteral("ElementButton%1").arg(code)
                                       : QStringLiteral("PdhRow%1Button%2").arg(row).arg(side);
             addButton(name, {PdhColumns[std::size_t(direction)], y - 2, PdhWidth, ButtonHeight},
-                      code, PdhFixed, QStringLiteral("%1 %2, signal label").arg(side, port));
+                      code, PdhFixed, QStringLiteral("%1 %2, signal label").arg(side, port),
+                      pdhColumn);
         }
     }
+
+    // Each column with every text its buttons show: the fixed caption and the element's choices.
+    for (std::size_t c = 0; c < SdhColumns.size(); ++c)
+        fitColumn(columns[c],
+                  *SdhColumns[c].choices + QStringList{QLatin1String(SdhColumns[c].fixed)});
+    fitColumn(columns[pdhColumn],
+              EmulatorConfig::PdhLabelChoices + QStringList{QLatin1String(PdhFixed)});
 
     placedLabel(QStringLiteral("PAYLOAD"), {570, 17}, this);
     m_structureList = new ChoiceList(this);
@@ -180,7 +219,7 @@ void PayloadWindow::openModal() {
     if (m_labelList)
         showConfig();
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 void PayloadWindow::showConfig() {

@@ -62,7 +62,7 @@ void PortErrorDialog::showMessage(const QString& text) {
     // One line only: a longer message is narrowed to fit rather than cut off.
     if (!m_wrapped)
         m_message->setFont(emulator::fitted(font(), {text}, m_message->width()));
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 QString PortErrorDialog::message() const {

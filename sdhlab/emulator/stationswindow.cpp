@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 #include <array>
@@ -58,29 +61,53 @@ const std::array<AlarmColumn, 15> AlarmTable{{
 const std::array<int, 4> AlarmRowY{8, 32, 56, 344};
 
 struct MenuEntry {
-    const char* title;
+    const char* name;
+    const char* title;                        // with the letter that Alt takes to it marked
     std::initializer_list<const char*> items; // every one disabled
 };
 
 const std::array<MenuEntry, 3> DecorationMenus{{
     {"View",
+     "&View",
      {"Alpha mode", "Graphic mode", "Faulty element", "All element", "Complete synthesic list",
       "Network", "Sub Network/equipment", "References..."}},
-    {"Bell", {"Disable", "Cut off", "Alarm Cut off"}},
-    {"History", {"Display", "Print", "File"}},
+    {"Bell", "&Bell", {"Disable", "Cut off", "Alarm Cut off"}},
+    {"History", "H&istory", {"Display", "Print", "File"}},
 }};
+
+// The entry that the keyboard is on is drawn as the one whose menu is down: some styles
+// mark only that one, and a student walking the bar with the arrows must see where they are.
+class MenuBarLook : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) &&
+            (option->state & State_Enabled)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem current(*item);
+                current.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &current, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 // The bar in its order: "View", "Bell", "Application_Choice", "History", "Help", "Exit".
 QMenuBar* makeMenuBar(QAction* applicationChoice, QAction* help, QAction* exit, QWidget* window) {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar"));
     bar->setNativeMenuBar(false);
+    auto* look = new MenuBarLook;
+    look->setParent(bar);
+    bar->setStyle(look);
     for (const MenuEntry& entry : DecorationMenus) {
         QMenu* menu = bar->addMenu(QLatin1String(entry.title));
-        menu->setObjectName(QLatin1String(entry.title) + QStringLiteral("Menu"));
+        menu->setObjectName(QLatin1String(entry.name) + QStringLiteral("Menu"));
         for (const char* item : entry.items)
             menu->addAction(QLatin1String(item))->setEnabled(false);
-        if (QLatin1String(entry.title) == QLatin1String("Bell"))
+        if (QLatin1String(entry.name) == QLatin1String("Bell"))
             bar->addAction(applicationChoice);
     }
     bar->addAction(help);
@@ -149,11 +176,11 @@ StationsWindow::StationsWindow(QWidget* parent)
 
     // The bar's own entries; the bar itself and the window's controls are made when the
     // window is first shown: a run that never enters the emulator does not pay for them.
-    m_applicationChoice = new QAction(QStringLiteral("Application_Choice"), this);
+    m_applicationChoice = new QAction(QStringLiteral("&Application_Choice"), this);
     m_applicationChoice->setObjectName(QStringLiteral("ApplicationChoiceAction"));
-    m_help = new QAction(QStringLiteral("Help"), this);
+    m_help = new QAction(QStringLiteral("&Help"), this);
     m_help->setObjectName(QStringLiteral("HelpAction"));
-    m_exit = new QAction(QStringLiteral("Exit"), this);
+    m_exit = new QAction(QStringLiteral("E&xit"), this);
     m_exit->setObjectName(QStringLiteral("ExitAction"));
     connect(m_applicationChoice, &QAction::triggered, this,
             guarded([this] { Q_EMIT applicationChoiceRequested(); }));
@@ -217,9 +244,22 @@ void StationsWindow::build() {
                      {AlarmTable[column].x, AlarmRowY[row]}, area);
 
     layout->setMenuBar(makeMenuBar(m_applicationChoice, m_help, m_exit, this));
+    // F10 takes the keyboard to the bar, and back, as Alt alone does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { toggleMenuBarKeys(); });
     // The bar's height, and so the window's, follows the face.
     adjustSize();
     platform::centreOnDesktop(this);
+}
+
+// The bar follows Alt as the desktop does: pressed and released alone, it highlights the
+// first entry for the arrow keys, or ends that. F10 hands the bar the same two keys. (An Alt
+// key event reads its own key into its modifiers: the press is made without it.)
+void StationsWindow::toggleMenuBarKeys() {
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void StationsWindow::showStations() {

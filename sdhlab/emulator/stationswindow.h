@@ -31,6 +31,7 @@ protected:
 private:
     void build();
     void clickStation();
+    void toggleMenuBarKeys();
 
     QListWidget* m_stationList = nullptr;
     QAction* m_applicationChoice = nullptr;

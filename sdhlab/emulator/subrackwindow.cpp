@@ -147,7 +147,7 @@ void SubrackWindow::openModal() {
     if (m_cards)
         showConfig();
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 void SubrackWindow::showConfig() {

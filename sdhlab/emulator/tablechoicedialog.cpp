@@ -52,7 +52,7 @@ void TableChoiceDialog::build() {
 
 void TableChoiceDialog::openModal() {
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 void TableChoiceDialog::ok() {

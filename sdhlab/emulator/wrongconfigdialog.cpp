@@ -37,5 +37,5 @@ void WrongConfigDialog::showVerdict(const QString& verdict) {
     setWindowTitle(verdict);
     m_text->setText(verdict);
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }

@@ -10,6 +10,7 @@
 
 using Test = RequiredConfig::Test;
 Q_DECLARE_METATYPE(std::optional<RequiredConfig::Test>)
+Q_DECLARE_METATYPE(const QStringList*)
 
 namespace {
 
@@ -136,6 +137,87 @@ private slots:
                                                             QStringLiteral("L-4.1 Agg")}));
         QCOMPARE(EmulatorConfig::ModeChoices.first(), QStringLiteral("None"));
         QCOMPARE(EmulatorConfig::ModeChoices.size(), 5);
+    }
+
+    // Each list as the student must see it, written out here and not taken from the lists
+    // under test: a swapped item or a changed letter fails its row.
+    void valueListsAsWritten_data() {
+        QTest::addColumn<const QStringList*>("list");
+        QTest::addColumn<QStringList>("items");
+        auto row = [](const char* name, const QStringList* list, const char* written) {
+            QTest::newRow(name) << list << QString::fromUtf8(written).split(QLatin1Char('|'));
+        };
+        row("AssignChoices", &EmulatorConfig::AssignChoices, "Unassigned Card|Assigned Card");
+        row("TributaryCards", &EmulatorConfig::TributaryCards,
+            "Unassigned Card|140M Sw Trib|STM1 Sw Trib|STM1 Elect. Trib|S-1.1 Trib|L-1.1 Trib|"
+            "L-1.2 Trib|3x34M Trib|3x45M Trib|21x2M Trib|34/2_5x2M Trib|1631 FOX Trib");
+        row("Stm1AggCards", &EmulatorConfig::Stm1AggCards,
+            "Unassigned Card|S-1.1 Agg|L-1.1 Agg|L-1.2 Agg|STM1 Electrical Agg");
+        row("Stm4AggCards", &EmulatorConfig::Stm4AggCards, "Unassigned Card|S-4.1 Agg|L-4.1 Agg");
+        row("StructureChoices", &EmulatorConfig::StructureChoices, "VC-4 Bulk|TUG3 Structure");
+        row("Tug3Choices", &EmulatorConfig::Tug3Choices, "TU 3|TUG2");
+        row("VcLabelChoices", &EmulatorConfig::VcLabelChoices,
+            "Unequipment|Equipment not specified|TUG Structure");
+        row("PdhLabelChoices", &EmulatorConfig::PdhLabelChoices,
+            "Unequipment|Equipment not specified|Async 2M");
+        row("ModeChoices", &EmulatorConfig::ModeChoices,
+            "None|D/I bidir unp W|D/I bidir unp E|D/I prot W|D/I prot E");
+        row("Tu12Numbers", &EmulatorConfig::Tu12Numbers,
+            "1.1.1|1.1.2|1.1.3|1.2.1|1.2.2|1.2.3|1.3.1|1.3.2|1.3.3|1.4.1|1.4.2|1.4.3|"
+            "1.5.1|1.5.2|1.5.3|1.6.1|1.6.2|1.6.3|1.7.1|1.7.2|1.7.3|"
+            "2.1.1|2.1.2|2.1.3|2.2.1|2.2.2|2.2.3|2.3.1|2.3.2|2.3.3|2.4.1|2.4.2|2.4.3|"
+            "2.5.1|2.5.2|2.5.3|2.6.1|2.6.2|2.6.3|2.7.1|2.7.2|2.7.3|"
+            "3.1.1|3.1.2|3.1.3|3.2.1|3.2.2|3.2.3|3.3.1|3.3.2|3.3.3|3.4.1|3.4.2|3.4.3|"
+            "3.5.1|3.5.2|3.5.3|3.6.1|3.6.2|3.6.3|3.7.1|3.7.2|3.7.3");
+    }
+
+    void valueListsAsWritten() {
+        QFETCH(const QStringList*, list);
+        QFETCH(QStringList, items);
+        QCOMPARE(*list, items);
+    }
+
+    // The subrack's table as written: title, list, start card and required card per slot.
+    void slotTableAsWritten_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<const QStringList*>("choices");
+        QTest::addColumn<QString>("required");
+        const QStringList* assign = &EmulatorConfig::AssignChoices;
+        const QStringList* trib = &EmulatorConfig::TributaryCards;
+        const QStringList* stm1 = &EmulatorConfig::Stm1AggCards;
+        const QStringList* stm4 = &EmulatorConfig::Stm4AggCards;
+        auto row = [](int slot, const char* title, const QStringList* choices,
+                      const char* required) {
+            QTest::addRow("slot %d", slot) << slot << QString::fromUtf8(title) << choices
+                                           << (required ? QString::fromUtf8(required) : QString());
+        };
+        row(1, "Aux/Eow", assign, "Assigned Card");
+        row(2, "Tributary 1", trib, "Unassigned Card");
+        row(3, "Tributary 2", trib, "21x2M Trib");
+        row(4, "Tributary 3", trib, "Unassigned Card");
+        row(5, "Agg STM1 W1", stm1, "S-1.1 Agg");
+        row(6, "Agg STM1 W2/STM4 W", stm4, "Unassigned Card");
+        row(7, "Cru Main", assign, "Assigned Card");
+        row(8, "Cru Spare", assign, "Assigned Card");
+        row(9, "Agg STM1 E1", stm1, "S-1.1 Agg");
+        row(10, "Agg STM1 E2/STM4 E", stm4, "Unassigned Card");
+        row(11, "Trib Spare 1", nullptr, nullptr);
+        row(12, "Trib Spare 2", nullptr, nullptr);
+    }
+
+    void slotTableAsWritten() {
+        QFETCH(int, slot);
+        QFETCH(QString, title);
+        QFETCH(const QStringList*, choices);
+        QFETCH(QString, required);
+        const EmulatorConfig::SlotSpec* spec = EmulatorConfig::slotSpec(slot);
+        QVERIFY(spec);
+        QCOMPARE(QString(spec->title), title);
+        QCOMPARE(spec->choices, choices);
+        QCOMPARE(QString(spec->initial), Unassigned);
+        QCOMPARE(QString(spec->required), required);
+        QCOMPARE(spec->required.isNull(), required.isNull());
     }
 
     void tu12Numbers() {

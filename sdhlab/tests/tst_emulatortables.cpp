@@ -11,11 +11,15 @@
 #include "shell/lab.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using platform::testing::BlockWatch;
@@ -443,6 +447,111 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
     }
 
+    // ---- the lists of every window
+
+    void everyListShowsItsFocusedRow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("fill"); // the button that fills the list first, if any
+        QTest::newRow("station") << "StationsWindow"
+                                 << "StationList"
+                                 << "";
+        QTest::newRow("applications") << "AppChoiceDialog"
+                                      << "ApplicationList"
+                                      << "";
+        QTest::newRow("tables") << "TableChoiceDialog"
+                                << "TableList"
+                                << "";
+        QTest::newRow("cards") << "SubrackWindow"
+                               << "CardList"
+                               << "SlotButton3";
+        QTest::newRow("cards, empty") << "SubrackWindow"
+                                      << "CardList"
+                                      << "";
+        QTest::newRow("structures") << "PayloadWindow"
+                                    << "StructureList"
+                                    << "ElementButton1";
+        QTest::newRow("labels") << "PayloadWindow"
+                                << "LabelList"
+                                << "ElementButton25";
+        QTest::newRow("labels, empty") << "PayloadWindow"
+                                       << "LabelList"
+                                       << "";
+        QTest::newRow("TU-12 numbers") << "AllocationWindow"
+                                       << "Tu12List"
+                                       << "NextButton";
+        QTest::newRow("modes") << "AllocationWindow"
+                               << "ModeList"
+                               << "NextButton";
+    }
+
+    // A list that takes the keyboard shows where it is: a row framed (the first, made current
+    // without being chosen, when none was current), or the empty list framed itself. Nothing
+    // is chosen by taking the keyboard.
+    void everyListShowsItsFocusedRow() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, fill);
+        platform::MessageRecorder messages;
+        Lab lab;
+        QWidget* top = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == window)
+                top = w;
+        QVERIFY(top);
+        top->show();
+        platform::testing::activateAndSettle(*top);
+        if (!fill.isEmpty()) {
+            auto* button = child<QAbstractButton>(top, fill);
+            if (auto* radio = qobject_cast<QRadioButton*>(button))
+                clickRadio(radio);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        auto* view = child<QListWidget>(top, list);
+        QVERIFY(view->isEnabled());
+        view->clearFocus();
+        const QList<QListWidgetItem*> chosen = view->selectedItems();
+        const QImage before = view->viewport()->grab().toImage();
+
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(view->selectedItems(), chosen);
+        const QImage after = view->viewport()->grab().toImage();
+        QRect framed = view->viewport()->rect();
+        if (view->count() > 0) {
+            QVERIFY(view->currentItem());
+            framed = view->visualItemRect(view->currentItem());
+        }
+        bool shown = false;
+        for (int y = framed.top(); y <= framed.bottom() && !shown; ++y)
+            for (int x = framed.left(); x <= framed.right() && !shown; ++x)
+                shown = before.pixel(x, y) != after.pixel(x, y);
+        QVERIFY2(shown, "the focused row looks as it did without the keyboard");
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    // Space on the row made current chooses it, as a click does.
+    void spaceChoosesTheFocusedCard() {
+        Subrack s;
+        platform::testing::activateAndSettle(s.window);
+        clickRadio(slotButton(&s.window, 5));
+        s.cards->setFocus(Qt::TabFocusReason);
+        QCOMPARE(s.cards->currentRow(), 0);
+        QTest::keyClick(s.cards, Qt::Key_Down);
+        QCOMPARE(s.config.slotCard[5], QStringLiteral("S-1.1 Agg"));
+        QTest::keyClick(s.cards, Qt::Key_Up);
+        QCOMPARE(s.config.slotCard[5], Unassigned);
+        QVERIFY(s.choose(1, Assigned));
+        clickRadio(slotButton(&s.window, 1)); // the list filled anew, nothing current
+        s.cards->clearFocus();
+        s.cards->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.cards, Qt::Key_Space);
+        QCOMPARE(s.config.slotCard[1], Unassigned);
+        QCOMPARE(slotButton(&s.window, 1)->text(), Unassigned);
+        QCOMPARE(s.cards->selectedItems().size(), 1);
+    }
+
     // ---- the payload
 
     void payloadAtStart() {
@@ -517,6 +626,40 @@ private Q_SLOTS:
                 QCOMPARE(button->text(), QStringLiteral("Equipped not specified"));
                 QVERIFY(!button->isEnabled());
             }
+    }
+
+    // No caption a button of the payload can show is cut: each text fits beside the indicator,
+    // and the button stays inside its bevel, clear of the next column.
+    void everyCaptionFitsItsButton() {
+        Payload p;
+        const QRect rxBevel(224, 16, 305, 169), txBevel(224, 202, 305, 159);
+        const QRect pdhBevel(3, 384, 526, 52);
+        for (QRadioButton* button : radios(&p.window)) {
+            QStringList texts{button->text()};
+            const QString name = button->objectName();
+            if (name.startsWith(QLatin1String("ElementButton"))) {
+                const int code = name.mid(13).toInt();
+                texts = *EmulatorConfig::payloadSpec(code)->choices;
+            }
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+            for (const QString& text : texts)
+                QVERIFY2(button->fontMetrics().horizontalAdvance(text) <= room.width(),
+                         qPrintable(QStringLiteral("%1: \"%2\" in %3 pixels")
+                                        .arg(name, text)
+                                        .arg(room.width())));
+            const QRect place = button->geometry();
+            if (place.x() >= 224) {
+                const QRect bevel = place.y() < 202 ? rxBevel : txBevel;
+                QVERIFY2(place.right() < bevel.right(), qPrintable(name));
+            }
+            if (place.y() > pdhBevel.y())
+                QVERIFY2(place.right() < pdhBevel.right(), qPrintable(name));
+            if (place.x() == 128)
+                QVERIFY2(place.right() < 224, qPrintable(name)); // the TUG-3 bevel
+        }
     }
 
     void disabledButtonsCannotBeMarked() {

@@ -5,10 +5,15 @@
 // and "AIS" at 24 dB.
 #include "admission/admissionbank.h"
 #include "admission/admissionwindow.h"
+#include "emulator/appchoicedialog.h"
 #include "emulator/schemewindow.h"
 #include "emulator/stationswindow.h"
 #include "platform/messagerecorder.h"
+#include "platform/pageview.h"
+#include "platform/testing/files.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/workingfolder.h"
+#include "shell/guidewindow.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 
@@ -18,10 +23,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include <utility>
 
+using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
 
 namespace {
@@ -73,6 +81,7 @@ class TestSdhlabRoad : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void studentRoad();
+    void guideStaysUsableBesideTheEmulator();
 
 private:
     platform::MessageRecorder m_messages;
@@ -227,6 +236,141 @@ void TestSdhlabRoad::studentRoad() {
     QCOMPARE(alarms, (QStringList{"21: ", "22: BIT", "23: BIT", "24: AIS"}));
     QVERIFY(menu.isVisible());
     QVERIFY2(!stray.acted(), qPrintable(error));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+namespace {
+
+// A click as the window system delivers it, which a modal window blocks: at `point` of the
+// widget `at`, into its top-level window.
+void systemClick(QWidget* at, QPoint point) {
+    QWidget* top = at->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at->mapTo(top, point));
+}
+
+// Where the student clicks on the text `words` of the page.
+QPoint onWords(platform::PageView& page, const QString& words) {
+    const QTextCursor found = page.document()->find(words);
+    if (found.isNull())
+        qFatal("no \"%s\" on the page", qPrintable(words));
+    QTextCursor inside(page.document());
+    inside.setPosition(found.selectionStart() + 1);
+    return page.cursorRect(inside).center();
+}
+
+QByteArray longPage(const QString& head, const QString& link) {
+    QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(head);
+    if (!link.isEmpty())
+        html += QStringLiteral("<p><a href=\"%1\">4. Порядок выполнения работы</a></p>").arg(link);
+    for (int line = 1; line <= 200; ++line)
+        html += QStringLiteral("<p>Строка %1 раздела</p>").arg(line);
+    return (html + QStringLiteral("</body></html>")).toUtf8();
+}
+
+} // namespace
+
+// The guide is read while the emulator's windows are up: it scrolls and follows its links
+// while the subrack window blocks the windows it was opened over, and the lab menu is blocked
+// by the configuration check's message as before.
+void TestSdhlabRoad::guideStaysUsableBesideTheEmulator() {
+    platform::testing::WorkingFolder folder;
+    platform::testing::writeFile(folder.path(QStringLiteral("html/metod.htm")),
+                                 longPage(QStringLiteral("Указания"), QStringLiteral("part4.htm")));
+    platform::testing::writeFile(folder.path(QStringLiteral("html/part4.htm")),
+                                 longPage(QStringLiteral("Раздел 4"), {}));
+    Lab lab;
+    LabMenuWindow& menu = lab.menu();
+    GuideWindow& guide = lab.guide();
+    StationsWindow& stations = lab.stations();
+    platform::PageView& page = guide.browser();
+    click(menu, QStringLiteral("InstructionsButton"));
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    page.setFocus();
+    menu.enableEmulator();
+    click(menu, QStringLiteral("EmulatorButton"));
+    QVERIFY(stations.isVisible());
+    auto* stationList = child<QListWidget>(stations, QStringLiteral("StationList"));
+    const QPoint station = stationList->visualItemRect(stationList->item(0)).center();
+    systemClick(stationList->viewport(), station);
+    QVERIFY(!stationList->selectedItems().isEmpty());
+
+    const BlockWatch guideBlock(&guide);
+    const BlockWatch stationsBlock(&stations);
+    const BlockWatch appsBlock(&lab.appChoice());
+    struct Seen {
+        bool guideBlocked = true, stationsBlocked = false, appsBlocked = false;
+        bool appsVisible = false, menuHidden = false, admissionHidden = false;
+        bool linkFollowed = false, scrolled = false, stationKept = false;
+    } seen;
+    ModalWatch subrack(
+        QStringLiteral("SubrackWindow"),
+        [&](QWidget* w) {
+            seen.guideBlocked = guideBlock.blocked();
+            seen.stationsBlocked = stationsBlock.blocked();
+            seen.appsBlocked = appsBlock.blocked();
+            seen.appsVisible = lab.appChoice().isVisible();
+            seen.menuHidden = menu.isHidden();
+            seen.admissionHidden = lab.admission().isHidden();
+            // The guide, by mouse and keys as the window system hands them on.
+            systemClick(page.viewport(), onWords(page, QStringLiteral("Порядок выполнения")));
+            seen.linkFollowed = page.navigationCount() == 2 &&
+                                page.toPlainText().startsWith(QStringLiteral("Раздел 4"));
+            const int top = page.verticalScrollBar()->value();
+            QTest::keyClick(guide.windowHandle(), Qt::Key_PageDown);
+            QTest::keyClick(guide.windowHandle(), Qt::Key_PageDown);
+            seen.scrolled = page.verticalScrollBar()->value() > top;
+            // The station under the subrack takes no click.
+            systemClick(stationList->viewport(), station);
+            seen.stationKept = !stationList->selectedItems().isEmpty();
+            click(*w, QStringLiteral("CancelButton"));
+        },
+        Patience);
+    ModalWatch apps(
+        QStringLiteral("AppChoiceDialog"),
+        [&](QWidget* w) {
+            pick(*w, "ApplicationList", QStringLiteral("1) Equipment Configuration"));
+            click(*w, QStringLiteral("OkButton"));
+        },
+        Patience);
+    // The student's click on the entry makes the stations window the active one first.
+    platform::testing::activateAndSettle(stations);
+    child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
+    QVERIFY2(apps.ok(), qPrintable(apps.failure()));
+    QVERIFY2(subrack.ok(), qPrintable(subrack.failure()));
+    QVERIFY(!seen.guideBlocked);
+    QVERIFY(seen.stationsBlocked);
+    QVERIFY(seen.appsBlocked);
+    QVERIFY(seen.appsVisible);
+    QVERIFY(seen.menuHidden);
+    QVERIFY(seen.admissionHidden);
+    QVERIFY(seen.linkFollowed);
+    QVERIFY(seen.scrolled);
+    QVERIFY(seen.stationKept);
+    QVERIFY(!stationsBlock.blocked());
+
+    // Back at the menu: the check's message blocks it, and the guide is still free.
+    stations.close();
+    QVERIFY(menu.isVisible());
+    // The student's click on the scheme button makes the menu the active window first.
+    platform::testing::activateAndSettle(menu);
+    const BlockWatch menuBlock(&menu);
+    bool menuBlocked = false, guideFree = false, guideOpenedAgain = false;
+    ModalWatch message(
+        QStringLiteral("PortErrorDialog"),
+        [&](QWidget* w) {
+            menuBlocked = menuBlock.blocked();
+            guideFree = !guideBlock.blocked();
+            guide.hide();
+            systemClick(child(menu, QStringLiteral("InstructionsButton")), {20, 20});
+            guideOpenedAgain = guide.isVisible();
+            w->close();
+        },
+        Patience);
+    click(menu, QStringLiteral("SchemeButton"));
+    QVERIFY2(message.ok(), qPrintable(message.failure()));
+    QVERIFY(menuBlocked);
+    QVERIFY(guideFree);
+    QVERIFY(!guideOpenedAgain);
     QVERIFY(m_messages.messages().isEmpty());
 }
 

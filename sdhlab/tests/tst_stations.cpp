@@ -1,5 +1,7 @@
 #include "emulator/appchoicedialog.h"
+#include "emulator/emulatorconfig.h"
 #include "emulator/stationswindow.h"
+#include "emulator/subrackwindow.h"
 #include "emulator/tablechoicedialog.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/modal.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -73,6 +76,10 @@ private Q_SLOTS:
     void alarmBoxes_data();
     void alarmBoxes();
     void menuBar();
+    void menuBarByKeyboard_data();
+    void menuBarByKeyboard();
+    void mnemonics_data();
+    void mnemonics();
 
     void stationClicksToggleTheApplicationChoice();
     void emulatorButtonAndLeavingTheStations_data();
@@ -83,6 +90,10 @@ private Q_SLOTS:
     void tableChoice_data();
     void tableChoice();
     void choicesKeptBetweenOpenings();
+    void choiceListsAsWritten_data();
+    void choiceListsAsWritten();
+    void appChoiceStaysBehindTheSubrack_data();
+    void appChoiceStaysBehindTheSubrack();
 
 private:
     platform::MessageRecorder m_messages;
@@ -174,7 +185,7 @@ void TestStations::menuBar() {
     auto* bar = child<QMenuBar>(stations, "MenuBar");
     QStringList titles;
     for (QAction* entry : bar->actions())
-        titles << entry->text();
+        titles << QString(entry->text()).remove(QLatin1Char('&')); // as shown, without the mnemonic
     QCOMPARE(titles,
              (QStringList{"View", "Bell", "Application_Choice", "History", "Help", "Exit"}));
     const struct {
@@ -198,6 +209,99 @@ void TestStations::menuBar() {
     QVERIFY(stations.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(m_messages.messages().isEmpty());
+}
+
+namespace {
+
+// The stations window shown and active, with the station selected, so that every entry of
+// its bar can be reached.
+struct AtTheBar : Entered {
+    AtTheBar() {
+        platform::testing::activateAndSettle(stations);
+        clickStation(stations);
+        bar = child<QMenuBar>(stations, "MenuBar");
+        child(stations, "StationList")->setFocus();
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    // A key as the student presses it: to the focused control, through the shortcuts.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focus() ? focus() : &stations, key, modifiers);
+    }
+    QMenuBar* bar = nullptr;
+};
+
+QString plain(const QAction* action) {
+    return action ? QString(action->text()).remove(QLatin1Char('&')) : QString();
+}
+
+} // namespace
+
+void TestStations::menuBarByKeyboard_data() {
+    QTest::addColumn<Qt::Key>("opener");
+    QTest::newRow("F10") << Qt::Key_F10;
+    QTest::newRow("Alt alone") << Qt::Key_Alt;
+}
+
+// F10 or Alt alone takes the keyboard to the bar with its first entry highlighted; the arrows
+// walk the entries, Down drops a menu down, Enter chooses an entry, Escape gives the keyboard
+// back.
+void TestStations::menuBarByKeyboard() {
+    QFETCH(Qt::Key, opener);
+    AtTheBar b;
+    QVERIFY(!b.bar->activeAction());
+    const QRect view = b.bar->actionGeometry(b.bar->actions().first());
+    const QImage plainView = b.bar->grab(view).toImage();
+    b.press(opener);
+    QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("View"));
+    QVERIFY2(b.bar->grab(view).toImage() != plainView, "the highlighted entry looks as before");
+    QVERIFY(b.bar->hasFocus());
+    QVERIFY(!child<QMenu>(b.stations, "ViewMenu")->isVisible()); // highlighted, not dropped
+    b.press(Qt::Key_Right);
+    QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("Bell"));
+    b.press(Qt::Key_Down);
+    QTRY_VERIFY(child<QMenu>(b.stations, "BellMenu")->isVisible());
+    QTest::keyClick(child<QMenu>(b.stations, "BellMenu"), Qt::Key_Escape);
+    QTRY_VERIFY(!child<QMenu>(b.stations, "BellMenu")->isVisible());
+    b.press(Qt::Key_Escape);
+    QVERIFY(!b.bar->activeAction());
+    QVERIFY(!b.bar->hasFocus());
+
+    // Enter on "Application_Choice" opens the application choice, as a click does.
+    b.press(opener);
+    b.press(Qt::Key_Right);
+    b.press(Qt::Key_Right);
+    QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("Application_Choice"));
+    ModalWatch apps(QStringLiteral("AppChoiceDialog"), [](QWidget* w) { w->close(); });
+    b.press(Qt::Key_Return);
+    QVERIFY2(apps.wait(), qPrintable(apps.failure()));
+    QVERIFY(b.stations.isVisible());
+    QVERIFY(!b.bar->activeAction());
+}
+
+void TestStations::mnemonics_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Alt+V") << Qt::Key_V << "View";
+    QTest::newRow("Alt+B") << Qt::Key_B << "Bell";
+    QTest::newRow("Alt+I") << Qt::Key_I << "History";
+}
+
+// Alt with an entry's letter drops its menu down; the captions read as they are.
+void TestStations::mnemonics() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, entry);
+    AtTheBar b;
+    b.press(key, Qt::AltModifier);
+    auto* menu = child<QMenu>(b.stations, qPrintable(entry + QStringLiteral("Menu")));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(plain(b.bar->activeAction()), entry);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QStringList captions;
+    for (QAction* action : b.bar->actions())
+        captions << plain(action);
+    QCOMPARE(captions,
+             (QStringList{"View", "Bell", "Application_Choice", "History", "Help", "Exit"}));
 }
 
 void TestStations::stationClicksToggleTheApplicationChoice() {
@@ -397,6 +501,98 @@ void TestStations::choicesKeptBetweenOpenings() {
     }
     QCOMPARE(appRow, 1);
     QCOMPARE(tableRow, 3);
+}
+
+void TestStations::choiceListsAsWritten_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("applications") << "AppChoiceDialog"
+                                  << "ApplicationList"
+                                  << QStringList{"1) Equipment Configuration",
+                                                 "2) Connection Configuration",
+                                                 "3) Local Configuration",
+                                                 "4) Route Table Configuration",
+                                                 "5) Alarms, Status and Remote Controls",
+                                                 "6) Administrative",
+                                                 "7) Maintenance Memory"};
+    QTest::newRow("tables") << "TableChoiceDialog"
+                            << "TableList"
+                            << QStringList{"PAYLOAD STRUCTURE AND SIGNAL LABEL",
+                                           "TU-12 'S ALLOCATION FOR 21x2M/SCADMA Tributary",
+                                           "TU-12 'S PASS THROUGH ALLOCATION FOR AGGREGATE "
+                                           "STM1/STM4 VC4",
+                                           "AUX/EOW CHANNEL CONNECTIONS"};
+}
+
+// The two dialogs' lists as the student must read them, item by item in order.
+void TestStations::choiceListsAsWritten() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, list);
+    QFETCH(QStringList, items);
+    Lab lab;
+    QWidget* window = dialog == QLatin1String("AppChoiceDialog")
+                          ? static_cast<QWidget*>(&lab.appChoice())
+                          : static_cast<QWidget*>(&lab.tableChoice());
+    window->show();
+    auto* view = child<QListWidget>(*window, qPrintable(list));
+    QStringList shown;
+    for (int i = 0; i < view->count(); ++i)
+        shown << view->item(i)->text();
+    QCOMPARE(shown, items);
+}
+
+void TestStations::appChoiceStaysBehindTheSubrack_data() {
+    QTest::addColumn<bool>("required");
+    QTest::newRow("Correct Configuration!") << true;
+    QTest::newRow("Wrong Configuration!") << false;
+}
+
+// The application choice waits behind the subrack window, and goes only when the subrack
+// window has gone: after a correct "Ok", or after "Cancel" when the verdict was wrong.
+void TestStations::appChoiceStaysBehindTheSubrack() {
+    QFETCH(bool, required);
+    Entered e;
+    clickStation(e.stations);
+    AppChoiceDialog& apps = e.lab.appChoice();
+    bool behindSubrack = false, behindVerdict = false, subrackAfterVerdict = false;
+    QString verdict;
+    ModalWatch appWatch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
+        child<QListWidget>(*w, "ApplicationList")->setCurrentRow(0);
+        click(child(*w, "OkButton"));
+    });
+    ModalWatch subrackWatch(QStringLiteral("SubrackWindow"), [&](QWidget* w) {
+        behindSubrack = apps.isVisible();
+        if (required) {
+            EmulatorConfig& config = e.lab.config();
+            for (int slot : {1, 7, 8})
+                config.slotCard[slot] = QStringLiteral("Assigned Card");
+            config.slotCard[3] = QStringLiteral("21x2M Trib");
+            config.slotCard[5] = config.slotCard[9] = QStringLiteral("S-1.1 Agg");
+        }
+        click(child(*w, "OkButton")); // returns when the verdict has been closed
+        subrackAfterVerdict = w->isVisible();
+        if (subrackAfterVerdict)
+            click(child(*w, "CancelButton"));
+    });
+    ModalWatch verdictWatch(QStringLiteral("WrongConfigDialog"), [&](QWidget* w) {
+        behindVerdict = apps.isVisible() && e.lab.subrack().isVisible();
+        verdict = child<QLabel>(*w, "VerdictLabel")->text();
+        click(child(*w, "OkButton"));
+    });
+    choiceEntry(e.stations)->trigger();
+    QVERIFY2(appWatch.ok(), qPrintable(appWatch.failure()));
+    QVERIFY2(subrackWatch.ok(), qPrintable(subrackWatch.failure()));
+    QVERIFY2(verdictWatch.ok(), qPrintable(verdictWatch.failure()));
+    QVERIFY(behindSubrack);
+    QVERIFY(behindVerdict);
+    QCOMPARE(verdict, required ? QStringLiteral("Correct Configuration!")
+                               : QStringLiteral("Wrong Configuration!"));
+    QCOMPARE(subrackAfterVerdict, !required);
+    QVERIFY(apps.isHidden());
+    QVERIFY(e.lab.subrack().isHidden());
+    QVERIFY(e.stations.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 QTEST_MAIN(TestStations)
