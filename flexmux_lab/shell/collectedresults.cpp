@@ -48,16 +48,26 @@ std::optional<CollectedResults> readCollectedResults(const QByteArray& bytes, QS
             return fail(QStringLiteral("the file holds control bytes: not a text file"));
     if (looksLikeUtf8(bytes))
         return fail(QStringLiteral("the text is UTF-8; the course writes Windows-1251"));
-    if (!bytes.endsWith('\n'))
-        return fail(QStringLiteral("the last line is not ended by CR LF"));
-
     QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast(); // after the final CR LF
-    for (QByteArray& line : lines) {
-        if (!line.endsWith('\r') || line.count('\r') != 1)
-            return fail(QStringLiteral("a line is not ended by CR LF"));
-        line.chop(1);
+    QStringList notes;
+    if (lines.last().isEmpty())
+        lines.removeLast(); // after the final line end
+    else
+        notes << QStringLiteral("the last line has no line end");
+    bool lfOnly = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray& line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        else if (i + 1 < lines.size() || notes.isEmpty())
+            lfOnly = true;
+        if (line.contains('\r'))
+            return fail(QStringLiteral("line %1 holds a CR inside it: not a line end the course "
+                                       "writes")
+                            .arg(i + 1));
     }
+    if (lfOnly)
+        notes.prepend(QStringLiteral("lines end in LF alone, not CR LF"));
     const qsizetype count = lines.size();
     if (count != ResultsFile::RegistrationLines && count != ResultsFile::CompleteLines)
         return fail(QStringLiteral("%1 lines; a results file has %2 (registered only) or %3")
@@ -66,6 +76,7 @@ std::optional<CollectedResults> readCollectedResults(const QByteArray& bytes, QS
                         .arg(ResultsFile::CompleteLines));
 
     CollectedResults results;
+    results.notes = notes;
     StudentRecord& r = results.record;
     r.surname = platform::fromWindows1251(lines[0]);
     r.givenName = platform::fromWindows1251(lines[1]);
