@@ -2,7 +2,8 @@
 # configures the build tree. Usage: lab_setup BUILD_DIR [extra cmake arguments...]
 
 LAB_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-hunspell hunspell-ru qt6-qpa-plugins xvfb openbox x11-utils"
+hunspell hunspell-ru qt6-qpa-plugins xvfb openbox x11-utils
+qt6-tools-dev qt6-l10n-tools util-linux"
 
 lab_missing_packages() {
     local missing="" p
