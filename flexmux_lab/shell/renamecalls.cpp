@@ -28,9 +28,7 @@ const wchar_t* wide(const QString& name) {
     return reinterpret_cast<const wchar_t*>(name.utf16());
 }
 
-int moved(const QString& from, const QString& to, DWORD flags) {
-    if (MoveFileExW(wide(from), wide(to), flags))
-        return 0;
+int lastError() {
     switch (GetLastError()) {
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
@@ -45,9 +43,16 @@ int moved(const QString& from, const QString& to, DWORD flags) {
         return EROFS;
     case ERROR_DISK_FULL:
         return ENOSPC;
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION:
+        return ENOSYS;
     default:
         return EIO;
     }
+}
+
+int moved(const QString& from, const QString& to, DWORD flags) {
+    return MoveFileExW(wide(from), wide(to), flags) ? 0 : lastError();
 }
 #else
 int result(int returned) {
@@ -65,7 +70,9 @@ RenameCalls RenameCalls::system() {
     calls.renameNoReplace = [](const QString& from, const QString& to) {
         return moved(from, to, 0);
     };
-    calls.link = [](const QString&, const QString&) { return ENOSYS; };
+    calls.link = [](const QString& from, const QString& to) {
+        return CreateHardLinkW(wide(to), wide(from), nullptr) ? 0 : lastError();
+    };
     calls.rename = [](const QString& from, const QString& to) {
         return moved(from, to, MOVEFILE_REPLACE_EXISTING);
     };

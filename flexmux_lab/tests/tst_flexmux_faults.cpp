@@ -684,6 +684,11 @@ void TestFlexmuxFaults::registrationFaults() {
     const RegistrationFault& fault = ::registrationFaults()[index];
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
+#ifdef _WIN32
+    if (fault.needsNonRoot)
+        QSKIP(
+            "a POSIX permission: a folder's read-only attribute does not stop writing on Windows");
+#endif
     std::optional<SmallDisk> disk;
     if (fault.fullDisk) {
         disk.emplace(fault.fullDisk);
@@ -737,6 +742,11 @@ void TestFlexmuxFaults::confirmationFaults() {
     const ConfirmationFault& fault = ::confirmationFaults()[index];
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
+#ifdef _WIN32
+    if (fault.needsNonRoot)
+        QSKIP(
+            "a POSIX permission: a folder's read-only attribute does not stop writing on Windows");
+#endif
     std::optional<SmallDisk> disk;
     if (fault.fullDisk) {
         disk.emplace(fault.fullDisk);

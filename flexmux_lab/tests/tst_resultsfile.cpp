@@ -586,9 +586,11 @@ void TestResultsFile::completeRecordIsKeptUnderAFreeName() {
     writeFile(QStringLiteral("Test.txt"), before);
     for (const QString& name : taken)
         writeFile(name, name.toLatin1());
+#ifndef _WIN32
     // A dangling link is a taken name too.
     if (!taken.isEmpty() && symlink(QStringLiteral("nowhere"), QStringLiteral("Test-5.exe")))
         taken << QStringLiteral("Test-5.exe");
+#endif
 
     StudentRecord record;
     ResultsFile results(record);
