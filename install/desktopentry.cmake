@@ -1,5 +1,6 @@
-# Writes DIR/share/applications/<program>.desktop at install time: a menu entry that starts
-# the program in its own folder, where the pages it opens from the working folder lie.
+# Writes LAB_DESKTOP_DIR/<program>.desktop at install time, for the install rule that follows:
+# a menu entry that starts the program in its own folder, where the pages it opens from the
+# working folder lie.
 function(lab_desktop_entry program name comment)
     set(folder "${LAB_PREFIX}/${program}")
     # Quoted as the desktop-entry format wants inside Exec: a path may hold blanks.
@@ -8,8 +9,7 @@ function(lab_desktop_entry program name comment)
     string(REPLACE "`" "\\\\`" exec "${exec}")
     string(REPLACE "$" "\\\\$" exec "${exec}")
     string(REPLACE "%" "%%" exec "${exec}")
-    set(file "${LAB_DESTDIR}${LAB_PREFIX}/share/applications/${program}.desktop")
-    message(STATUS "Installing: ${file}")
+    set(file "${LAB_DESKTOP_DIR}/${program}.desktop")
     file(WRITE "${file}" "[Desktop Entry]
 Type=Application
 Name=${name}

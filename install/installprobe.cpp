@@ -3,7 +3,12 @@
 // "program:<path>" (beside the executable, "html\lit.htm") or "working:<path>" (under the
 // working folder, "\Рисунки\r1.jpg"). Exits 1 when a file is missing or a picture does not
 // load.
+// "results" instead registers a student and confirms the results in the working folder, as
+// the course does, and exits 1 when that fails: run under a student's account, it shows
+// whether students can keep their results there.
+#include "platform/error.h"
 #include "platform/paths.h"
+#include "shell/resultsfile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,10 +16,36 @@
 
 #include <cstdio>
 
+namespace {
+
+int registerAndConfirm() {
+    StudentRecord record;
+    ResultsFile results(record);
+    try {
+        results.registerStudent(QStringLiteral("Проба"), QStringLiteral("Probe"),
+                                QStringLiteral("G-1"));
+        record.testStarts.countUp();
+        record.testCorrect = Counter(15);
+        const ResultsFile::RenameOutcome outcome = results.appendResults();
+        std::printf("results: written%s\n",
+                    outcome.renamed
+                        ? " as Test.exe"
+                        : qPrintable(QStringLiteral(" as Test.txt (%1)").arg(outcome.reason)));
+        return 0;
+    } catch (const platform::Error& e) {
+        std::printf("results: FAILED: %s (%s)\n", qPrintable(e.reason()), qPrintable(e.message()));
+        return 1;
+    }
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int status = 0;
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args == QStringList{QStringLiteral("results")})
+        return registerAndConfirm();
     for (const QString& arg : args) {
         const qsizetype colon = arg.indexOf(QLatin1Char(':'));
         const QString base = arg.left(colon), windowsPath = arg.mid(colon + 1);

@@ -9,17 +9,22 @@
 
 namespace platform {
 
-// Runs `f`; a platform::Error (or any other exception) ends it, is shown in the error
-// box and goes no further, so no exception ever crosses a Qt frame.
+// Runs `f`; a platform::Error (or any other exception) ends it, its reason is logged, its
+// text is shown in the error box, and it goes no further, so no exception ever crosses a Qt frame.
 template <class F, class... Args> void runGuarded(F& f, Args&&... args) noexcept {
     try {
         f(std::forward<Args>(args)...);
     } catch (const Error& e) {
+        logError(e);
         showError(e.message());
     } catch (const std::exception& e) {
-        showError(QString::fromUtf8(e.what()));
+        const Error internal(QString::fromUtf8(e.what()));
+        logError(internal);
+        showError(internal.message());
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        const Error internal(QStringLiteral("unknown exception"));
+        logError(internal);
+        showError(internal.message());
     }
 }
 

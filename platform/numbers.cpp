@@ -29,7 +29,8 @@ double toDouble(const QString& text) {
     if (ok)
         value = s.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw Error(ErrorKind::NotANumber, text,
+                    QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
 }
 
@@ -38,7 +39,8 @@ int toInt(const QString& text) {
     const QString s = text.trimmed();
     const int value = s.contains(QLatin1Char(' ')) ? 0 : s.toInt(&ok, 10);
     if (!ok)
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw Error(ErrorKind::NotAnInteger, text,
+                    QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
 }
 

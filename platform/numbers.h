@@ -8,8 +8,8 @@ namespace platform {
 // value without a decimal part, the decimal separator of the default (the user's) locale.
 QString formatFloat(double value);
 
-// Conversions that raise Error with the platform's standard texts
-// ("'x' is not a valid floating point value", "'x' is not a valid integer value").
+// Conversions that raise Error (ErrorKind::NotANumber, ErrorKind::NotAnInteger) naming the
+// text that failed.
 double toDouble(const QString& text);
 int toInt(const QString& text);
 

@@ -5,7 +5,8 @@
 # out and drawn with the same fonts whether or not the Windows pass has installed Wine yet.
 LAB_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
 fonts-liberation fonts-liberation2 fonts-crosextra-carlito
-hunspell hunspell-ru qt6-qpa-plugins xvfb openbox x11-utils"
+hunspell hunspell-ru qt6-qpa-plugins xvfb openbox x11-utils
+qt6-tools-dev qt6-l10n-tools util-linux"
 
 lab_missing_packages() {
     local missing="" p

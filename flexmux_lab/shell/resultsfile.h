@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/renamecalls.h"
 #include "shell/studentrecord.h"
 
-#include <functional>
 #include <QString>
 
 #include <array>
@@ -10,7 +10,8 @@
 // The results file the teacher collects: "Test.txt" in the working directory, three
 // lines at registration, eight more at confirmation, then renamed "Test.exe". Windows-1251,
 // every line ended by CR LF. Every open, write and close is checked and raises
-// platform::Error with the platform's text.
+// platform::Error naming the file. The file is never written through a link or a second
+// name, and a complete record is never emptied or replaced.
 class ResultsFile {
 public:
     static constexpr const char* WorkingName = "Test.txt";
@@ -37,31 +38,33 @@ public:
         bool workingLeft = false;
     };
 
-    // The system calls of the final rename, each returning 0 or the error code. Tests put in
-    // file systems this machine lacks: one without hard links, one that keeps a name.
-    struct RenameCalls {
-        // Fails with EINVAL or ENOSYS where the system or file system has no such rename.
-        std::function<int(const char* from, const char* to)> renameNoReplace;
-        std::function<int(const char* from, const char* to)> link;
-        std::function<int(const char* name)> unlink;
-        // May replace `to`.
-        std::function<int(const char* from, const char* to)> rename;
-
-        static RenameCalls system();
-    };
+    // The system calls of the renames; tests put in file systems this machine lacks.
+    using RenameCalls = ::RenameCalls;
 
     explicit ResultsFile(StudentRecord& record, RenameCalls calls = RenameCalls::system());
 
-    // Creates or empties "Test.txt", stores the three texts cut to 40 characters, writes
-    // them as lines 1 to 3 and closes the file.
+    // Makes a fresh "Test.txt", stores the three texts cut to 40 characters, writes them as
+    // lines 1 to 3 and closes the file. What stood under the name before: a complete record
+    // is kept as the first free "Test-2.exe", "Test-3.exe", ...; a link or a second name of
+    // another file loses that name; anything else is emptied. A folder, a pipe or a device
+    // under the name is refused.
     void registerStudent(const QString& surname, const QString& givenName, const QString& group);
 
-    // Appends lines 4 to 11 to the existing "Test.txt", closes it and renames it
-    // "Test.exe". An existing "Test.exe" is never replaced: both files are then kept and
-    // the outcome says so, so the caller can tell the student where the results are.
+    // Appends lines 4 to 11 to the existing "Test.txt" (a regular file of one name, else
+    // refused), closes it and renames it "Test.exe". An existing "Test.exe" is never replaced: both
+    // files are then kept and the outcome says so, so the caller can tell the student where the
+    // results are.
     RenameOutcome appendResults();
 
+    // The name a complete record left in "Test.txt" is kept under: "Test-<number>.exe".
+    static QString keptName(int number);
+    static constexpr int FirstKept = 2;
+    static constexpr int LastKept = 9999;
+
 private:
+    void clearWorkingName();
+    void keepUnderFreeName();
+
     StudentRecord& m_record;
     RenameCalls m_calls;
 };

@@ -4,6 +4,7 @@
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -63,6 +64,7 @@ ResultsWatch::ResultsWatch(QString folder)
     : m_folder(std::move(folder)) {
     m_working = read(ResultsFile::WorkingName);
     m_final = read(ResultsFile::FinalName);
+    checkKept(std::nullopt, std::nullopt, false);
 }
 
 void ResultsWatch::beginRun(const StudentRecord* record) {
@@ -99,6 +101,32 @@ QString ResultsWatch::checkCounters() {
     return {};
 }
 
+QString ResultsWatch::checkKept(const std::optional<QByteArray>& wasWorking,
+                                const std::optional<QByteArray>& working, bool renamed) {
+    const QDir folder(m_folder);
+    QMap<QString, QByteArray> kept;
+    for (const QString& name : folder.entryList({QStringLiteral("Test-*.exe")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        kept[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    for (auto it = m_kept.cbegin(); it != m_kept.cend(); ++it)
+        if (kept.value(it.key()) != it.value())
+            return QStringLiteral("\"%1\" changed or lost: was %2")
+                .arg(it.key(), shownBytes(it.value()));
+    const bool wasComplete = wasWorking && resultsLines(*wasWorking) &&
+                             resultsLines(*wasWorking)->size() == ResultsFile::CompleteLines;
+    if (wasComplete && working != wasWorking && !renamed) {
+        bool found = false;
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            found = found || (!m_kept.contains(it.key()) && it.value() == *wasWorking);
+        if (!found)
+            return QStringLiteral("complete \"Test.txt\" %1 lost: not kept as Test-N.exe")
+                .arg(shownBytes(wasWorking));
+    }
+    m_kept = kept;
+    return {};
+}
+
 QString ResultsWatch::check() {
     if (QString broken = checkCounters(); !broken.isEmpty())
         return broken;
@@ -109,6 +137,9 @@ QString ResultsWatch::check() {
     const std::optional<QByteArray> wasFinal = m_final;
     m_working = working;
     m_final = final ? final : wasFinal;
+    if (QString broken = checkKept(wasWorking, working, final && !wasFinal && final == wasWorking);
+        !broken.isEmpty())
+        return broken;
 
     if (wasFinal && final != wasFinal)
         return QStringLiteral("\"Test.exe\" %1: was %2, now %3")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -9,9 +10,10 @@
 struct StudentRecord;
 
 // Watches the results files of one working folder over any number of runs of the course:
-// a written "Test.exe" is never changed or lost, "Test.txt" only ever holds the record's
-// lines (the three texts of the registration that wrote it, then its eight counters), the
-// counters stay in their range and never go down within a run.
+// a written "Test.exe" is never changed or lost, a complete "Test.txt" goes only to
+// "Test.exe" or to a kept "Test-N.exe", which is never changed or lost either, "Test.txt" only ever
+// holds the record's lines (the three texts of the registration that wrote it, then its eight
+// counters), the counters stay in their range and never go down within a run.
 class ResultsWatch {
 public:
     explicit ResultsWatch(QString folder);
@@ -32,11 +34,15 @@ public:
 private:
     std::optional<QByteArray> read(const char* name) const;
     QString checkCounters();
+    QString checkKept(const std::optional<QByteArray>& wasWorking,
+                      const std::optional<QByteArray>& working, bool renamed);
 
     QString m_folder;
     const StudentRecord* m_record = nullptr;
     std::optional<QByteArray> m_working;
     std::optional<QByteArray> m_final;
+    // "Test-N.exe" by name, as first seen.
+    QMap<QString, QByteArray> m_kept;
     std::array<int, 7> m_counters{};
     int m_confirmations = 0;
 };

@@ -2,6 +2,7 @@
 #include "finaltest/finaltestwindow.h"
 #include "finaltestdriver.h"
 #include "platform/effectbutton.h"
+#include "platform/error.h"
 #include "platform/guard.h"
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
@@ -13,6 +14,7 @@
 #include "resultswatch.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "smalldisk.h"
 #include "study/introwindow.h"
 #include "study/theorywindow.h"
 
@@ -24,14 +26,21 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <variant>
+#ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using platform::MessageRecorder;
 using platform::testing::control;
 using platform::testing::fileBytes;
 using platform::testing::writeFile;
 using Section = MenuWindow::Section;
+using platform::ErrorKind;
 
 namespace {
 
@@ -39,7 +48,46 @@ const QByteArray EarlierResults("\xC8\xE2\xE0\xED\xEE\xE2\r\n\xCF\xE5\xF2\xF0\r\
                                 "1\r\n1\r\n2\r\n1\r\n1\r\n1\r\n1\r\n15\r\n");
 
 bool runsAsRoot() {
+#ifdef _WIN32
+    return false;
+#else
     return ::geteuid() == 0;
+#endif
+}
+
+// The error box's text about "Test.txt" in the working folder.
+QString resultsError(ErrorKind kind) {
+    return platform::errorText(kind, QDir::current().absoluteFilePath(QStringLiteral("Test.txt")));
+}
+
+// Links through the standard library: Qt's QFile::link makes a shortcut on Windows. A link
+// this system cannot make skips the row, saying so.
+bool symlink(const QString& target, const QString& name) {
+    std::error_code error;
+    std::filesystem::create_symlink(target.toStdU16String(), name.toStdU16String(), error);
+    return !error;
+}
+
+bool hardLink(const QString& target, const QString& name) {
+    std::error_code error;
+    std::filesystem::create_hard_link(target.toStdU16String(), name.toStdU16String(), error);
+    return !error;
+}
+
+bool fifo(const QString& name) {
+#ifdef _WIN32
+    (void)name;
+    return false;
+#else
+    return ::mkfifo(QFile::encodeName(name).constData(), 0644) == 0;
+#endif
+}
+
+// A file of the student's account outside the course folder, which no link may let the
+// course write.
+const QByteArray AccountFile = "the account's own file\n";
+QString accountFile() {
+    return QDir::temp().absoluteFilePath(QStringLiteral("flexmux_faults_account.txt"));
 }
 
 void click(QWidget* window, const char* name) {
@@ -86,15 +134,41 @@ void layWorkingData(const platform::testing::WorkingFolder& folder) {
 // and what the registration must end with.
 struct RegistrationFault {
     const char* name;
-    std::function<void(const QString& folder)> prepare;
+    // Makes the folder's fault; false when this system cannot make it (the row is skipped).
+    std::function<bool(const QString& folder)> prepare;
     QString surname;
-    QString error; // the error box's text; empty for none
+    std::optional<ErrorKind> error; // the error box's, about "Test.txt"
     // "Test.txt" afterwards: its bytes, "<missing>", or "<folder>"
     QByteArray working;
     // The texts reach the record only once the file is made.
     bool stored = true;
     bool needsNonRoot = false;
+    // The folder is on a disk of this many kibibytes, filled up before the run.
+    int fullDisk = 0;
+    // Whatever else must hold afterwards; empty when it does, else what is wrong.
+    std::function<QString(const QString& folder)> after = {};
 };
+
+// The account's file is unchanged and nothing was made outside the folder.
+QString accountFileUntouched(const QString&) {
+    if (fileBytes(accountFile()) != AccountFile)
+        return QStringLiteral("the account's file was changed");
+    if (QFileInfo::exists(QDir::temp().absoluteFilePath(QStringLiteral("flexmux_faults_gone"))))
+        return QStringLiteral("a file was made outside the course folder");
+    return {};
+}
+
+// The earlier results are kept under `name`, and nothing else is named Test-*.exe.
+std::function<QString(const QString&)> keptAs(const QString& name) {
+    return [name](const QString& f) -> QString {
+        if (fileBytes(f + QLatin1Char('/') + name) != EarlierResults)
+            return name + QStringLiteral(" does not hold the earlier results");
+        const QStringList kept = QDir(f).entryList({QStringLiteral("Test-*.exe")}, QDir::Files);
+        if (kept.last() != name)
+            return QStringLiteral("kept as ") + kept.join(QStringLiteral(", "));
+        return {};
+    };
+}
 
 QByteArray lines(const QByteArray& a, const QByteArray& b, const QByteArray& c) {
     return a + "\r\n" + b + "\r\n" + c + "\r\n";
@@ -102,39 +176,117 @@ QByteArray lines(const QByteArray& a, const QByteArray& b, const QByteArray& c) 
 
 const QList<RegistrationFault>& registrationFaults() {
     static const QString longName(10000, QChar(u'Щ'));
+    const QByteArray registered = lines("\xCB\xE8", "\xDF", "1");
+    auto write = [](const char* name, QByteArray bytes) {
+        return [name, bytes](const QString& f) {
+            writeFile(f + QLatin1Char('/') + QLatin1String(name), bytes);
+            return true;
+        };
+    };
+    auto account = [] {
+        writeFile(accountFile(), AccountFile);
+        return accountFile();
+    };
     static const QList<RegistrationFault> faults = {
-        {"no file before", nullptr, QStringLiteral("Ли"), {}, lines("\xCB\xE8", "\xDF", "1")},
+        {"no file before", nullptr, QStringLiteral("Ли"), {}, registered},
         {"earlier Test.txt emptied",
-         [](const QString& f) { writeFile(f + "/Test.txt", QByteArray(500, 'x')); },
+         write("Test.txt", QByteArray(500, 'x')),
          QStringLiteral("Ли"),
          {},
-         lines("\xCB\xE8", "\xDF", "1")},
+         registered},
         {"earlier Test.exe kept",
-         [](const QString& f) { writeFile(f + "/Test.exe", EarlierResults); },
+         write("Test.exe", EarlierResults),
          QStringLiteral("Ли"),
          {},
-         lines("\xCB\xE8", "\xDF", "1")},
+         registered},
         {"Test.exe a folder",
-         [](const QString& f) { QDir(f).mkdir("Test.exe"); },
+         [](const QString& f) { return QDir(f).mkdir("Test.exe"); },
          QStringLiteral("Ли"),
          {},
-         lines("\xCB\xE8", "\xDF", "1")},
+         registered},
         {"Test.txt a folder",
          [](const QString& f) {
-             QDir(f).mkdir("Test.txt");
              writeFile(f + "/Test.exe", EarlierResults);
+             return QDir(f).mkdir("Test.txt");
          },
-         QStringLiteral("Ли"), QStringLiteral("File access denied"), "<folder>", false},
-        {"Test.txt a link into a missing folder",
-         [](const QString& f) { QFile::link(f + "/gone/Test.txt", f + "/Test.txt"); },
-         QStringLiteral("Ли"), QStringLiteral("File not found"), "<missing>", false},
-        {"Test.txt a dangling link in the folder",
-         [](const QString& f) { QFile::link(f + "/elsewhere.txt", f + "/Test.txt"); },
+         QStringLiteral("Ли"), ErrorKind::NotRegularFile, "<folder>", false},
+        {"Test.txt a pipe",
+         [](const QString& f) { return fifo(f + "/Test.txt"); },
+         QStringLiteral("Ли"),
+         ErrorKind::NotRegularFile,
+         {},
+         false},
+        {"Test.txt a link to a file of the account",
+         [=](const QString& f) { return symlink(account(), f + "/Test.txt"); },
          QStringLiteral("Ли"),
          {},
-         lines("\xCB\xE8", "\xDF", "1")},
-        {"disk full", [](const QString& f) { QFile::link("/dev/full", f + "/Test.txt"); },
-         QStringLiteral("Ли"), QString::fromLocal8Bit(strerror(ENOSPC)), QByteArray()},
+         registered,
+         true,
+         false,
+         0,
+         accountFileUntouched},
+        {"Test.txt a hard link to a file of the account",
+         [=](const QString& f) { return hardLink(account(), f + "/Test.txt"); },
+         QStringLiteral("Ли"),
+         {},
+         registered,
+         true,
+         false,
+         0,
+         accountFileUntouched},
+        {"Test.txt a link into a missing folder",
+         [=](const QString& f) {
+             account();
+             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone/Test.txt"),
+                            f + "/Test.txt");
+         },
+         QStringLiteral("Ли"),
+         {},
+         registered,
+         true,
+         false,
+         0,
+         accountFileUntouched},
+        {"Test.txt a dangling link out of the folder",
+         [=](const QString& f) {
+             account();
+             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), f + "/Test.txt");
+         },
+         QStringLiteral("Ли"),
+         {},
+         registered,
+         true,
+         false,
+         0,
+         accountFileUntouched},
+        {"Test.txt uncollected results",
+         write("Test.txt", EarlierResults),
+         QStringLiteral("Ли"),
+         {},
+         registered,
+         true,
+         false,
+         0,
+         keptAs(QStringLiteral("Test-2.exe"))},
+        {"Test.txt uncollected results beside Test.exe and Test-2.exe",
+         [](const QString& f) {
+             writeFile(f + "/Test.exe", EarlierResults);
+             writeFile(f + "/Test-2.exe", EarlierResults);
+             writeFile(f + "/Test.txt", EarlierResults);
+             return true;
+         },
+         QStringLiteral("Ли"),
+         {},
+         registered,
+         true,
+         false,
+         0,
+         keptAs(QStringLiteral("Test-3.exe"))},
+        {"disk full", nullptr, QStringLiteral("Ли"), ErrorKind::DiskFull, QByteArray(), true, false,
+         2048},
+        {"disk full, uncollected results", write("Test.txt", EarlierResults), QStringLiteral("Ли"),
+         ErrorKind::DiskFull, QByteArray(), true, false, 2048,
+         keptAs(QStringLiteral("Test-2.exe"))},
         {"names outside Windows-1251",
          nullptr,
          QStringLiteral("李 Łódź 😀"),
@@ -145,18 +297,29 @@ const QList<RegistrationFault>& registrationFaults() {
          longName,
          {},
          lines(QByteArray(40, '\xD9'), "\xDF", "1")},
+        // Left by another account: not its to empty, but the folder's to replace.
         {"Test.txt read-only",
          [](const QString& f) {
              writeFile(f + "/Test.txt", "old\r\n");
-             QFile::setPermissions(f + "/Test.txt", QFile::ReadOwner);
+             return QFile::setPermissions(f + "/Test.txt", QFile::ReadOwner);
          },
-         QStringLiteral("Ли"), QStringLiteral("File access denied"), "old\r\n", false, true},
+         QStringLiteral("Ли"),
+         {},
+         registered,
+         true,
+         true},
         {"working folder read-only",
          [](const QString& f) {
              writeFile(f + "/Test.exe", EarlierResults);
-             QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+             return QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
          },
-         QStringLiteral("Ли"), QStringLiteral("File access denied"), "<missing>", false, true},
+         QStringLiteral("Ли"), ErrorKind::FileAccessDenied, "<missing>", false, true},
+        {"working folder read-only, uncollected results",
+         [](const QString& f) {
+             writeFile(f + "/Test.txt", EarlierResults);
+             return QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         QStringLiteral("Ли"), ErrorKind::FileAccessDenied, EarlierResults, false, true},
     };
     return faults;
 }
@@ -172,14 +335,18 @@ QByteArray workingState(const QString& folder) {
 // the student sees on pressing yes, and what the folder holds afterwards.
 struct ConfirmationFault {
     const char* name;
-    std::function<void(const QString& folder)> before;  // before the course starts
-    std::function<void(const QString& folder)> between; // after the registration
+    std::function<void(const QString& folder)> before; // before the course starts
+    // After the registration; false when this system cannot make the fault (row skipped).
+    std::function<bool(const QString& folder)> between;
     QString surname;
-    QString message;    // the error box's or the dialog's text; empty for none
+    // The dialog's text, or the error box's about "Test.txt"; neither for none.
+    std::variant<std::monostate, QString, ErrorKind> message;
     bool written;       // the dialog went on to its written view
     QByteArray working; // "Test.txt" afterwards, as workingState() tells it; empty: not read
     QByteArray final;   // "Test.exe" afterwards
     bool needsNonRoot = false;
+    int fullDisk = 0; // filled up after the registration: a disk of this many kibibytes
+    std::function<QString(const QString& folder)> after = {};
 };
 
 const QByteArray Registered = "\xCB\xE8\r\n\xDF\r\n1\r\n";
@@ -194,51 +361,91 @@ const QString NotRenamed =
 
 const QList<ConfirmationFault>& confirmationFaults() {
     static const QString longName(10000, QChar(u'Щ'));
+    const QByteArray complete = Registered + Counters;
+    auto removeThen = [](std::function<bool(const QString&)> make) {
+        return [make](const QString& f) {
+            QFile::remove(f + "/Test.txt");
+            return make(f + "/Test.txt");
+        };
+    };
     static const QList<ConfirmationFault> faults = {
-        {"no fault",
+        {"no fault", nullptr, nullptr, QStringLiteral("Ли"), {}, true, "<missing>", complete},
+        {"Test.txt removed", nullptr, removeThen([](const QString&) { return true; }),
+         QStringLiteral("Ли"), ErrorKind::FileNotFound, false, "<missing>", "<missing>"},
+        {"Test.txt a folder", nullptr,
+         removeThen([](const QString& name) { return QDir().mkdir(name); }), QStringLiteral("Ли"),
+         ErrorKind::NotRegularFile, false, "<folder>", "<missing>"},
+        {"Test.txt a pipe",
+         nullptr,
+         removeThen(fifo),
+         QStringLiteral("Ли"),
+         ErrorKind::NotRegularFile,
+         false,
+         {},
+         "<missing>"},
+        {"Test.txt a dangling link",
+         [](const QString&) { writeFile(accountFile(), AccountFile); },
+         removeThen([](const QString& name) {
+             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), name);
+         }),
+         QStringLiteral("Ли"),
+         ErrorKind::NotRegularFile,
+         false,
+         {},
+         "<missing>",
+         false,
+         0,
+         accountFileUntouched},
+        {"Test.txt a link to a file of the account",
+         [](const QString&) { writeFile(accountFile(), AccountFile); },
+         removeThen([](const QString& name) { return symlink(accountFile(), name); }),
+         QStringLiteral("Ли"),
+         ErrorKind::NotRegularFile,
+         false,
+         {},
+         "<missing>",
+         false,
+         0,
+         accountFileUntouched},
+        {"Test.txt a hard link to a file of the account",
+         [](const QString&) { writeFile(accountFile(), AccountFile); },
+         removeThen([](const QString& name) { return hardLink(accountFile(), name); }),
+         QStringLiteral("Ли"),
+         ErrorKind::NotRegularFile,
+         false,
+         {},
+         "<missing>",
+         false,
+         0,
+         accountFileUntouched},
+        {"earlier Test.exe", [](const QString& f) { writeFile(f + "/Test.exe", EarlierResults); },
+         nullptr, QStringLiteral("Ли"), BothKept, true, complete, EarlierResults},
+        {"Test.exe a folder", [](const QString& f) { QDir(f).mkdir("Test.exe"); }, nullptr,
+         QStringLiteral("Ли"), BothKept, true, complete, "<missing>"},
+        {"Test.exe a dangling link",
+         [](const QString& f) {
+             writeFile(accountFile(), AccountFile);
+             symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), f + "/Test.exe");
+         },
+         nullptr, QStringLiteral("Ли"), BothKept, true, complete, "<missing>", false, 0,
+         accountFileUntouched},
+        {"earlier Test.exe read-only",
+         [](const QString& f) {
+             writeFile(f + "/Test.exe", EarlierResults);
+             QFile::setPermissions(f + "/Test.exe", QFile::ReadOwner);
+         },
+         nullptr, QStringLiteral("Ли"), BothKept, true, complete, EarlierResults},
+        // The registration's block of the disk has room for the eight lines more.
+        {"disk full",
          nullptr,
          nullptr,
          QStringLiteral("Ли"),
          {},
          true,
          "<missing>",
-         Registered + Counters},
-        {"Test.txt removed", nullptr, [](const QString& f) { QFile::remove(f + "/Test.txt"); },
-         QStringLiteral("Ли"), QStringLiteral("File not found"), false, "<missing>", "<missing>"},
-        {"Test.txt a folder", nullptr,
-         [](const QString& f) {
-             QFile::remove(f + "/Test.txt");
-             QDir(f).mkdir("Test.txt");
-         },
-         QStringLiteral("Ли"), QStringLiteral("File access denied"), false, "<folder>",
-         "<missing>"},
-        {"Test.txt a dangling link", nullptr,
-         [](const QString& f) {
-             QFile::remove(f + "/Test.txt");
-             QFile::link(f + "/gone.txt", f + "/Test.txt");
-         },
-         QStringLiteral("Ли"), QStringLiteral("File not found"), false, "<missing>", "<missing>"},
-        {"earlier Test.exe", [](const QString& f) { writeFile(f + "/Test.exe", EarlierResults); },
-         nullptr, QStringLiteral("Ли"), BothKept, true, Registered + Counters, EarlierResults},
-        {"Test.exe a folder", [](const QString& f) { QDir(f).mkdir("Test.exe"); }, nullptr,
-         QStringLiteral("Ли"), BothKept, true, Registered + Counters, "<missing>"},
-        {"earlier Test.exe read-only",
-         [](const QString& f) {
-             writeFile(f + "/Test.exe", EarlierResults);
-             QFile::setPermissions(f + "/Test.exe", QFile::ReadOwner);
-         },
-         nullptr, QStringLiteral("Ли"), BothKept, true, Registered + Counters, EarlierResults},
-        {"disk full at the close",
-         nullptr,
-         [](const QString& f) {
-             QFile::remove(f + "/Test.txt");
-             QFile::link("/dev/full", f + "/Test.txt");
-         },
-         QStringLiteral("Ли"),
-         QString::fromLocal8Bit(strerror(ENOSPC)),
+         complete,
          false,
-         {},
-         "<missing>"},
+         2048},
         {"names outside Windows-1251",
          nullptr,
          nullptr,
@@ -256,8 +463,10 @@ const QList<ConfirmationFault>& confirmationFaults() {
          "<missing>",
          QByteArray(40, '\xD9') + "\r\n\xDF\r\n1\r\n" + Counters},
         {"working folder read-only", nullptr,
-         [](const QString& f) { QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner); },
-         QStringLiteral("Ли"), NotRenamed, true, Registered + Counters, "<missing>", true},
+         [](const QString& f) {
+             return QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         QStringLiteral("Ли"), NotRenamed, true, complete, "<missing>", true},
     };
     return faults;
 }
@@ -475,10 +684,28 @@ void TestFlexmuxFaults::registrationFaults() {
     const RegistrationFault& fault = ::registrationFaults()[index];
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
-    platform::testing::WorkingFolder folder;
+#ifdef _WIN32
+    if (fault.needsNonRoot)
+        QSKIP(
+            "a POSIX permission: a folder's read-only attribute does not stop writing on Windows");
+#endif
+    std::optional<SmallDisk> disk;
+    if (fault.fullDisk) {
+        disk.emplace(fault.fullDisk);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->reason()));
+    }
+    std::optional<platform::testing::WorkingFolder> place;
+    if (disk)
+        place.emplace(disk->path());
+    else
+        place.emplace();
+    const platform::testing::WorkingFolder& folder = *place;
     layWorkingData(folder);
-    if (fault.prepare)
-        fault.prepare(folder.path());
+    if (fault.prepare && !fault.prepare(folder.path()))
+        QSKIP("this system cannot make that fault (no such links or pipes here)");
+    if (disk)
+        QVERIFY(disk->fill());
     const QByteArray earlierFinal = fileBytes(folder.path(QStringLiteral("Test.exe")));
 
     MessageRecorder messages;
@@ -486,16 +713,21 @@ void TestFlexmuxFaults::registrationFaults() {
         Course course;
         registerWith(course.menu(), fault.surname, QStringLiteral("Я"), QStringLiteral("1"));
         QCOMPARE(messages.texts(),
-                 fault.error.isEmpty() ? QStringList() : QStringList{fault.error});
+                 fault.error ? QStringList{resultsError(*fault.error)} : QStringList());
         if (!fault.working.isEmpty())
             QCOMPARE(workingState(folder.path()), fault.working);
         // Stored, cut, once the file is made, even when writing it fails.
         QCOMPARE(course.record().surname, fault.stored ? fault.surname.left(40) : QString());
         QVERIFY(menuGoesOn(course.menu()));
-        QCOMPARE(messages.messages().size(), fault.error.isEmpty() ? 0 : 1);
+        QCOMPARE(messages.messages().size(), fault.error ? 1 : 0);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(fileBytes(folder.path(QStringLiteral("Test.exe"))), earlierFinal);
+    if (fault.after) {
+        const QString wrong = fault.after(folder.path());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    QFile::remove(accountFile());
 }
 
 void TestFlexmuxFaults::confirmationFaults_data() {
@@ -510,7 +742,23 @@ void TestFlexmuxFaults::confirmationFaults() {
     const ConfirmationFault& fault = ::confirmationFaults()[index];
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
-    platform::testing::WorkingFolder folder;
+#ifdef _WIN32
+    if (fault.needsNonRoot)
+        QSKIP(
+            "a POSIX permission: a folder's read-only attribute does not stop writing on Windows");
+#endif
+    std::optional<SmallDisk> disk;
+    if (fault.fullDisk) {
+        disk.emplace(fault.fullDisk);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->reason()));
+    }
+    std::optional<platform::testing::WorkingFolder> place;
+    if (disk)
+        place.emplace(disk->path());
+    else
+        place.emplace();
+    const platform::testing::WorkingFolder& folder = *place;
     layWorkingData(folder);
     if (fault.before)
         fault.before(folder.path());
@@ -523,8 +771,10 @@ void TestFlexmuxFaults::confirmationFaults() {
         QCOMPARE(messages.texts(), QStringList());
         for (Section done : {Section::Introduction, Section::Theory, Section::Bench, Section::Task})
             QVERIFY(menu.completeSection(done));
-        if (fault.between)
-            fault.between(folder.path());
+        if (fault.between && !fault.between(folder.path()))
+            QSKIP("this system cannot make that fault (no such links or pipes here)");
+        if (disk)
+            QVERIFY(disk->fill());
 
         bool written = false;
         bool leftToMenu = false;
@@ -546,8 +796,12 @@ void TestFlexmuxFaults::confirmationFaults() {
         QVERIFY2(result.ok(), qPrintable(result.failure()));
         QCOMPARE(written, fault.written);
         QVERIFY(leftToMenu);
-        QCOMPARE(messages.texts(),
-                 fault.message.isEmpty() ? QStringList() : QStringList{fault.message});
+        QStringList message;
+        if (const auto* text = std::get_if<QString>(&fault.message))
+            message << *text;
+        else if (const auto* kind = std::get_if<ErrorKind>(&fault.message))
+            message << resultsError(*kind);
+        QCOMPARE(messages.texts(), message);
         QVERIFY(!course.finalTest().isVisible());
         QVERIFY(menuGoesOn(menu));
     }
@@ -556,6 +810,11 @@ void TestFlexmuxFaults::confirmationFaults() {
         QCOMPARE(workingState(folder.path()), fault.working);
     const QFileInfo final(folder.path(QStringLiteral("Test.exe")));
     QCOMPARE(final.isDir() ? QByteArray("<missing>") : fileBytes(final.filePath()), fault.final);
+    if (fault.after) {
+        const QString wrong = fault.after(folder.path());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    QFile::remove(accountFile());
 }
 
 void TestFlexmuxFaults::missingData_data() {

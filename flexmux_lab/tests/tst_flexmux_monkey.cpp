@@ -38,9 +38,11 @@ std::uint64_t seedWanted(std::uint64_t fallback) {
 // and number errors. Anything else is an error the course did not mean to raise.
 bool expectedError(const QString& text) {
     static const QRegularExpression expected(
-        QStringLiteral(
-            "^(File not found|File access denied|Disk full|.* is not a valid (integer|floating "
-            "point) value|Cannot load picture .*|.*\\.(bmp|jpg|BMP|JPG).*)$"),
+        QStringLiteral("^(Не найден файл «Test\\.txt»|Нет доступа к файлу «Test\\.txt»|"
+                       "Недостаточно места на диске для файла «Test\\.txt»|Вместо файла "
+                       "«Test\\.txt»|Не удалось записать файл «Test\\.txt»|Не найден рисунок "
+                       "«.*\\.(bmp|jpg)»|Не удалось открыть рисунок «.*\\.(bmp|jpg)»|\".*\" — не "
+                       "(целое )?число\\.$|Поле не заполнено: введите (целое )?число\\.$)"),
         QRegularExpression::DotMatchesEverythingOption);
     return expected.match(text).hasMatch();
 }

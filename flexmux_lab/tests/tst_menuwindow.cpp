@@ -221,7 +221,9 @@ void TestMenuWindow::registrationFileErrorLeavesStudentInMenu() {
     MenuWindow& menu = course.menu();
     registerWith(menu, QStringLiteral("Петров"), QStringLiteral("Пётр"), QStringLiteral("Г-1"));
 
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("File access denied")});
+    QCOMPARE(messages.texts(), QStringList{platform::errorText(
+                                   platform::ErrorKind::NotRegularFile,
+                                   QDir::current().absoluteFilePath(QStringLiteral("Test.txt")))});
     QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
     QVERIFY(!control(&menu, "Panel1")->isVisible());
     QVERIFY(control(&menu, "EffectButton1")->isVisible());
@@ -365,14 +367,16 @@ void TestMenuWindow::sectionHandlersAreGuardedEach() {
     QStringList ran;
     course.onSectionRequested(Section::Theory, [&] {
         ran << QStringLiteral("failing");
-        throw platform::Error(QStringLiteral("File not found"));
+        throw platform::Error(platform::ErrorKind::FileNotFound, QStringLiteral("/lab/Tst.htm"),
+                              QStringLiteral("no such file"));
     });
     course.onSectionRequested(Section::Theory, [&] { ran << QStringLiteral("next"); });
     course.onSectionRequested(Section::Introduction, [&] { ran << QStringLiteral("other"); });
 
     click(&menu, "EffectButton2");
     QCOMPARE(ran, (QStringList{"failing", "next"}));
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("File not found")});
+    QCOMPARE(messages.texts(), QStringList{platform::errorText(platform::ErrorKind::FileNotFound,
+                                                               QStringLiteral("/lab/Tst.htm"))});
     QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
     // The menu goes on as before.
     click(&menu, "EffectButton1");

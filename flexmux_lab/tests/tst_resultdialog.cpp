@@ -1,3 +1,4 @@
+#include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/files.h"
 #include "platform/testing/modal.h"
@@ -9,6 +10,7 @@
 #include "shell/studentrecord.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -236,7 +238,9 @@ void TestResultDialog::writeFailureKeepsTheConfirmation() {
     QVERIFY(f.show([&](QWidget* d) {
         click(d, "EffectButton3");
         click(d, "EffectButton1");
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("File not found")});
+        QCOMPARE(messages.texts(),
+                 QStringList{platform::errorText(platform::ErrorKind::FileNotFound,
+                                                 QFileInfo(f.txt()).absoluteFilePath())});
         QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
         QCOMPARE(view(d), QStringLiteral("confirmation"));
         click(d, "EffectButton1");

@@ -2,25 +2,65 @@
 #include "platform/testing/files.h"
 #include "shell/resultsfile.h"
 #include "shell/studentrecord.h"
+#include "smalldisk.h"
 
+#include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using platform::testing::fileBytes;
 using platform::testing::writeFile;
 
 namespace {
 
-QString errorOf(const std::function<void()>& action) {
+using platform::ErrorKind;
+
+// The kind of error the action raised, about "Test.txt"; nothing when it raised none.
+std::optional<ErrorKind> errorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const platform::Error& e) {
-        return e.message();
+        if (e.subject() != QDir::current().absoluteFilePath(QStringLiteral("Test.txt")))
+            qWarning("error about %s", qPrintable(e.subject()));
+        return e.kind();
     }
-    return QString();
+    return std::nullopt;
+}
+
+const QByteArray Complete("Earlier\r\nStudent\r\nG\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n1\r\n15\r\n");
+
+// Links are made with the standard library: Qt's QFile::link makes a shortcut on Windows.
+bool symlink(const QString& target, const QString& name) {
+    std::error_code error;
+    std::filesystem::create_symlink(target.toStdU16String(), name.toStdU16String(), error);
+    return !error;
+}
+
+bool hardLink(const QString& target, const QString& name) {
+    std::error_code error;
+    std::filesystem::create_hard_link(target.toStdU16String(), name.toStdU16String(), error);
+    return !error;
+}
+
+bool isSymlink(const QString& name) {
+    return std::filesystem::is_symlink(name.toStdU16String());
+}
+
+void registerA(ResultsFile& results) {
+    results.registerStudent(QStringLiteral("A"), QString(), QString());
 }
 
 // The rename's system calls, with the ones given a nonzero code failing with it.
@@ -57,9 +97,19 @@ private Q_SLOTS:
     void renameOnFileSystems();
     void registrationKeepsResultsOfAKeptName();
 
+    void registrationNeverWritesThroughANameOfAnotherFile_data();
+    void registrationNeverWritesThroughANameOfAnotherFile();
+    void confirmationRefusesANameOfAnotherFile_data();
+    void confirmationRefusesANameOfAnotherFile();
+    void pipeIsRefusedWithoutBlocking();
+    void completeRecordIsKeptUnderAFreeName_data();
+    void completeRecordIsKeptUnderAFreeName();
+    void finalRenameNeverReplacesADanglingLink();
+
     void cannotCreateFile();
-    void fullDiskIsReported_data();
     void fullDiskIsReported();
+    void failedAppendRenamesNothing();
+    void fullDiskKeepsTheEarlierRecord();
     void confirmationWithoutFile();
 
 private:
@@ -249,7 +299,7 @@ void TestResultsFile::renameOnFileSystems_data() {
     QTest::newRow("no hard links, Test.exe there")
         << EINVAL << EPERM << 0 << true << false << false << exists;
     QTest::newRow("link refused") << EINVAL << EACCES << 0 << false << false << false
-                                  << QStringLiteral("File access denied");
+                                  << QString::fromLocal8Bit(strerror(EACCES));
     QTest::newRow("old name kept") << EINVAL << 0 << EBUSY << false << true << true
                                    << QStringLiteral("\"Test.txt\" could not be removed");
 }
@@ -302,45 +352,77 @@ void TestResultsFile::cannotCreateFile() {
     QVERIFY(QDir().mkdir(QStringLiteral("Test.txt")));
     StudentRecord record;
     ResultsFile results(record);
-    const QString error = errorOf([&] {
+    const std::optional<ErrorKind> error = errorOf([&] {
         results.registerStudent(QStringLiteral("Петров"), QStringLiteral("И"), QStringLiteral("Г"));
     });
-    QCOMPARE(error, QStringLiteral("File access denied"));
+    QCOMPARE(error, ErrorKind::NotRegularFile);
     // The texts are stored only once the file is open.
     QVERIFY(record.surname.isEmpty());
     QVERIFY(record.givenName.isEmpty());
     QVERIFY(QFileInfo(QStringLiteral("Test.txt")).isDir());
     // Confirmation over that folder fails the same way and renames nothing.
-    QCOMPARE(errorOf([&] { results.appendResults(); }), QStringLiteral("File access denied"));
+    QCOMPARE(errorOf([&] { results.appendResults(); }), ErrorKind::NotRegularFile);
     QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
 }
 
-void TestResultsFile::fullDiskIsReported_data() {
-    QTest::addColumn<bool>("confirmation");
-    QTest::newRow("registration") << false;
-    QTest::newRow("confirmation") << true;
-}
-
 void TestResultsFile::fullDiskIsReported() {
-    QFETCH(bool, confirmation);
-    // Writes to /dev/full fail once they reach it, at the close at the latest, even for root.
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full here");
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    QVERIFY(QDir::setCurrent(disk.path()));
+    QVERIFY(disk.fill());
     StudentRecord record;
     ResultsFile results(record);
-    if (confirmation)
-        results.registerStudent(QStringLiteral("A"), QString(), QString());
-    QFile::remove(QStringLiteral("Test.txt"));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("Test.txt")));
+    QCOMPARE(errorOf([&] { registerA(results); }), ErrorKind::DiskFull);
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
 
-    const QString error = errorOf([&] {
-        if (confirmation)
-            results.appendResults();
-        else
-            results.registerStudent(QStringLiteral("A"), QString(), QString());
-    });
-    QCOMPARE(error, platform::fileErrorText(ENOSPC));
-    QVERIFY(!QFile::exists(QStringLiteral("Test.exe"))); // nothing renamed after a failure
+    // Room again: the same registration and the confirmation succeed.
+    QVERIFY(QFile::remove(QStringLiteral("filler")));
+    registerA(results);
+    QVERIFY(disk.fill());
+    // The registration's block of the disk holds the eight more lines: a full disk does not
+    // stop the confirmation.
+    QVERIFY(results.appendResults().renamed);
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")).count("\r\n"), 11);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestResultsFile::failedAppendRenamesNothing() {
+#ifdef _WIN32
+    QSKIP("no file size limit to set on Windows");
+#else
+    StudentRecord record;
+    ResultsFile results(record);
+    registerA(results);
+    // Beyond the limit a write fails (EFBIG), as a failing disk would.
+    struct rlimit before {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 10;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const std::optional<ErrorKind> error = errorOf([&] { results.appendResults(); });
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    QCOMPARE(error, ErrorKind::FileFailed);
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
+    QVERIFY(fileBytes(QStringLiteral("Test.txt")).startsWith("A\r\n\r\n\r\n"));
+#endif
+}
+
+void TestResultsFile::fullDiskKeepsTheEarlierRecord() {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    QVERIFY(QDir::setCurrent(disk.path()));
+    writeFile(QStringLiteral("Test.txt"), Complete);
+    QVERIFY(disk.fill());
+    StudentRecord record;
+    ResultsFile results(record);
+    QCOMPARE(errorOf([&] { registerA(results); }), ErrorKind::DiskFull);
+    // A rename takes no room: the record is kept all the same.
+    QCOMPARE(fileBytes(QStringLiteral("Test-2.exe")), Complete);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestResultsFile::confirmationWithoutFile() {
@@ -348,12 +430,209 @@ void TestResultsFile::confirmationWithoutFile() {
     ResultsFile results(record);
     results.registerStudent(QStringLiteral("A"), QString(), QString());
     QVERIFY(QFile::remove(QStringLiteral("Test.txt")));
-    QCOMPARE(errorOf([&] { results.appendResults(); }), QStringLiteral("File not found"));
+    QCOMPARE(errorOf([&] { results.appendResults(); }), ErrorKind::FileNotFound);
     QVERIFY(!QFile::exists(QStringLiteral("Test.txt")));
     QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
     // Once the file is back, the same confirmation succeeds.
     results.registerStudent(QStringLiteral("A"), QString(), QString());
     QVERIFY(results.appendResults().renamed);
+}
+
+// What may stand under "Test.txt" that belongs to another file, and must lose only its name.
+enum class OtherName { Symlink, DanglingSymlink, SymlinkIntoMissingFolder, HardLink, FinalsName };
+Q_DECLARE_METATYPE(OtherName)
+
+namespace {
+
+// Makes "Test.txt" a name of another file; false when this system cannot make that name.
+bool makeOtherName(OtherName how, const QString& other) {
+    switch (how) {
+    case OtherName::Symlink:
+        writeFile(other, "a file of the account\n");
+        return symlink(other, QStringLiteral("Test.txt"));
+    case OtherName::DanglingSymlink:
+        return symlink(other, QStringLiteral("Test.txt"));
+    case OtherName::SymlinkIntoMissingFolder:
+        return symlink(other + QStringLiteral("/gone/Test.txt"), QStringLiteral("Test.txt"));
+    case OtherName::HardLink:
+        writeFile(other, "a file of the account\n");
+        return hardLink(other, QStringLiteral("Test.txt"));
+    case OtherName::FinalsName:
+        writeFile(QStringLiteral("Test.exe"), Complete);
+        return hardLink(QStringLiteral("Test.exe"), QStringLiteral("Test.txt"));
+    }
+    return false;
+}
+
+void otherNameRows() {
+    QTest::addColumn<OtherName>("how");
+    QTest::newRow("symbolic link to a file") << OtherName::Symlink;
+    QTest::newRow("dangling link") << OtherName::DanglingSymlink;
+    QTest::newRow("link into a missing folder") << OtherName::SymlinkIntoMissingFolder;
+    QTest::newRow("hard link to a file") << OtherName::HardLink;
+    QTest::newRow("second name of Test.exe") << OtherName::FinalsName;
+}
+
+} // namespace
+
+void TestResultsFile::registrationNeverWritesThroughANameOfAnotherFile_data() {
+    otherNameRows();
+}
+
+void TestResultsFile::registrationNeverWritesThroughANameOfAnotherFile() {
+    QFETCH(OtherName, how);
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("other.txt"));
+    if (!makeOtherName(how, other))
+        QSKIP("this system cannot make that kind of link here");
+    const QByteArray otherBefore = fileBytes(other);
+    const QByteArray finalBefore = fileBytes(QStringLiteral("Test.exe"));
+
+    StudentRecord record;
+    ResultsFile results(record);
+    QCOMPARE(errorOf([&] { registerA(results); }), std::nullopt);
+    // A fresh file of one name in the working folder, and the other file as it was.
+    QVERIFY(!isSymlink(QStringLiteral("Test.txt")));
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), QByteArray("A\r\n\r\n\r\n"));
+    QCOMPARE(fileBytes(other), otherBefore);
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("gone"))));
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), finalBefore);
+    QVERIFY(!QFile::exists(QStringLiteral("Test-2.exe")));
+}
+
+void TestResultsFile::confirmationRefusesANameOfAnotherFile_data() {
+    otherNameRows();
+}
+
+void TestResultsFile::confirmationRefusesANameOfAnotherFile() {
+    QFETCH(OtherName, how);
+    StudentRecord record;
+    ResultsFile results(record);
+    registerA(results);
+    QVERIFY(QFile::remove(QStringLiteral("Test.txt")));
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("other.txt"));
+    if (!makeOtherName(how, other))
+        QSKIP("this system cannot make that kind of link here");
+    const QByteArray otherBefore = fileBytes(other);
+    const QByteArray finalBefore = fileBytes(QStringLiteral("Test.exe"));
+
+    QCOMPARE(errorOf([&] { results.appendResults(); }), ErrorKind::NotRegularFile);
+    QCOMPARE(fileBytes(other), otherBefore);
+    QCOMPARE(fileBytes(QStringLiteral("Test.exe")), finalBefore);
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("gone"))));
+}
+
+void TestResultsFile::pipeIsRefusedWithoutBlocking() {
+#ifdef _WIN32
+    QSKIP("a named pipe cannot stand in a folder on Windows");
+#else
+    QVERIFY(::mkfifo("Test.txt", 0644) == 0);
+    // Should an open wait for the pipe's other end, this end lets it go and the test fails.
+    std::atomic<bool> done{false};
+    std::atomic<bool> blocked{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!done) {
+            blocked = true;
+            const int fd = ::open("Test.txt", O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    StudentRecord record;
+    ResultsFile results(record);
+    const std::optional<ErrorKind> atRegistration = errorOf([&] { registerA(results); });
+    const std::optional<ErrorKind> atConfirmation = errorOf([&] { results.appendResults(); });
+    done = true;
+    watchdog.join();
+    QVERIFY2(!blocked, "the results file waited on the pipe");
+    QCOMPARE(atRegistration, ErrorKind::NotRegularFile);
+    QCOMPARE(atConfirmation, ErrorKind::NotRegularFile);
+    struct stat st {};
+    QVERIFY(::lstat("Test.txt", &st) == 0 && S_ISFIFO(st.st_mode));
+    QVERIFY(!QFile::exists(QStringLiteral("Test.exe")));
+#endif
+}
+
+void TestResultsFile::completeRecordIsKeptUnderAFreeName_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("taken"); // names already there, each keeping its bytes
+    QTest::addColumn<QString>("kept");      // where "before" must be afterwards; empty: gone
+
+    QTest::newRow("complete record") << Complete << QStringList() << QStringLiteral("Test-2.exe");
+    QTest::newRow("beside Test.exe")
+        << Complete << QStringList{QStringLiteral("Test.exe")} << QStringLiteral("Test-2.exe");
+    QTest::newRow("next free name")
+        << Complete << QStringList{QStringLiteral("Test-2.exe"), QStringLiteral("Test-3.exe")}
+        << QStringLiteral("Test-4.exe");
+    QByteArray lf = Complete;
+    lf.replace("\r\n", "\n");
+    QTest::newRow("complete record, LF line ends")
+        << lf << QStringList() << QStringLiteral("Test-2.exe");
+    QTest::newRow("registration only")
+        << QByteArray("Earlier\r\nStudent\r\nG\r\n") << QStringList() << QString();
+    QTest::newRow("cut short at confirmation")
+        << Complete.left(Complete.size() - 8) << QStringList() << QString();
+    QTest::newRow("not ours") << QByteArray(500, 'x') << QStringList() << QString();
+}
+
+void TestResultsFile::completeRecordIsKeptUnderAFreeName() {
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, kept);
+    writeFile(QStringLiteral("Test.txt"), before);
+    for (const QString& name : taken)
+        writeFile(name, name.toLatin1());
+#ifndef _WIN32
+    // A dangling link is a taken name too.
+    if (!taken.isEmpty() && symlink(QStringLiteral("nowhere"), QStringLiteral("Test-5.exe")))
+        taken << QStringLiteral("Test-5.exe");
+#endif
+
+    StudentRecord record;
+    ResultsFile results(record);
+    QCOMPARE(errorOf([&] { registerA(results); }), std::nullopt);
+    QCOMPARE(fileBytes(QStringLiteral("Test.txt")), QByteArray("A\r\n\r\n\r\n"));
+    for (const QString& name : taken)
+        QCOMPARE(isSymlink(name) ? QByteArray("link") : fileBytes(name),
+                 isSymlink(name) ? QByteArray("link") : name.toLatin1());
+    const QStringList made =
+        QDir().entryList({QStringLiteral("Test-*.exe")}, QDir::Files | QDir::System);
+    QStringList expected = taken.filter(QStringLiteral("Test-"));
+    if (!kept.isEmpty())
+        expected << kept;
+    expected.sort();
+    QCOMPARE(made, expected);
+    if (!kept.isEmpty())
+        QCOMPARE(fileBytes(kept), before);
+
+    // The kept results stay through the next student's whole run.
+    registerA(results);
+    QVERIFY(results.appendResults().renamed != taken.contains(QStringLiteral("Test.exe")));
+    if (!kept.isEmpty())
+        QCOMPARE(fileBytes(kept), before);
+}
+
+void TestResultsFile::finalRenameNeverReplacesADanglingLink() {
+    if (!symlink(QStringLiteral("gone.exe"), QStringLiteral("Test.exe")))
+        QSKIP("this system cannot make a symbolic link here");
+    // On every path of the rename: the no-replace rename, a hard link, a look and a rename.
+    for (const ResultsFile::RenameCalls& calls :
+         {ResultsFile::RenameCalls::system(), failing(EINVAL, 0, 0), failing(EINVAL, EPERM, 0)}) {
+        StudentRecord record;
+        ResultsFile results(record, calls);
+        registerA(results);
+        const ResultsFile::RenameOutcome outcome = results.appendResults();
+        QVERIFY(!outcome.renamed);
+        QVERIFY(outcome.finalExisted);
+        QVERIFY(isSymlink(QStringLiteral("Test.exe")));
+        QVERIFY(!QFile::exists(QStringLiteral("gone.exe")));
+        QCOMPARE(fileBytes(QStringLiteral("Test.txt")).count("\r\n"), 11);
+        QVERIFY(QFile::remove(QStringLiteral("Test.txt")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResultsFile)

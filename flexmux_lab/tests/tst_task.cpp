@@ -161,8 +161,8 @@ void TestTask::countsAreReadInTheCheckOrder() {
         readUnitCounts(texts);
         QFAIL("no conversion error");
     } catch (const platform::Error& e) {
-        QCOMPARE(e.message(),
-                 QStringLiteral("'x%1' is not a valid floating point value").arg(reported));
+        QCOMPARE(e.kind(), platform::ErrorKind::NotANumber);
+        QCOMPARE(e.subject(), QStringLiteral("x%1").arg(reported));
     }
 }
 
@@ -369,12 +369,11 @@ void TestTask::conversionErrorKeepsTheBoxes_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("error");
     QTest::newRow("erased 0") << 3 << true << QString()
-                              << QStringLiteral("'' is not a valid floating point value");
-    QTest::newRow("pasted letters") << 6 << false << QStringLiteral("1x")
-                                    << QStringLiteral("'1x' is not a valid floating point value");
+                              << QStringLiteral("Поле не заполнено: введите число.");
+    QTest::newRow("pasted letters")
+        << 6 << false << QStringLiteral("1x") << QStringLiteral("\"1x\" — не число.");
     QTest::newRow("pasted minus and blank")
-        << 1 << false << QStringLiteral("- 5")
-        << QStringLiteral("'- 5' is not a valid floating point value");
+        << 1 << false << QStringLiteral("- 5") << QStringLiteral("\"- 5\" — не число.");
 }
 
 void TestTask::conversionErrorKeepsTheBoxes() {
@@ -447,7 +446,7 @@ void TestTask::ownBoxesAreNoActivation_data() {
     QTest::newRow("Правильно") << QStringList{"6", "6", "6", "6", "38", "45", "8"} << Right << true;
     QTest::newRow("conversion error")
         << QStringList{"6", "6", "", "6", "38", "45", "8"}
-        << QStringLiteral("'' is not a valid floating point value") << false;
+        << QStringLiteral("Поле не заполнено: введите число.") << false;
 }
 
 // With the real boxes: on a desktop the window gets the activation back when a box over it

@@ -8,20 +8,25 @@
 #include <cstring>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace platform;
 
 class TestPlatformCore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void fileErrorTexts_data();
-    void fileErrorTexts();
-    void throwFileErrorCarriesText();
-    void pictureErrorNamesFile();
+    void errorKindsOfSystemCodes_data();
+    void errorKindsOfSystemCodes();
+    void errorBoxTexts_data();
+    void errorBoxTexts();
+    void fileErrorKeepsSystemReasonForTheLog();
+    void pictureErrorTellsMissingFromBroken();
 
     void resolvesComponentsRegardlessOfCase();
     void prefersExactSpelling();
@@ -48,39 +53,143 @@ private Q_SLOTS:
     void conversionsRejectWithStandardText();
 };
 
-void TestPlatformCore::fileErrorTexts_data() {
+Q_DECLARE_METATYPE(platform::ErrorKind)
+
+void TestPlatformCore::errorKindsOfSystemCodes_data() {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << ENOENT << QStringLiteral("File not found");
-    QTest::newRow("missing folder") << ENOTDIR << QStringLiteral("File not found");
-    QTest::newRow("denied") << EACCES << QStringLiteral("File access denied");
-    QTest::newRow("folder in the way") << EISDIR << QStringLiteral("File access denied");
-    QTest::newRow("disk full") << ENOSPC << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::addColumn<ErrorKind>("kind");
+    QTest::newRow("missing") << ENOENT << ErrorKind::FileNotFound;
+    QTest::newRow("missing folder") << ENOTDIR << ErrorKind::FileNotFound;
+    QTest::newRow("denied") << EACCES << ErrorKind::FileAccessDenied;
+    QTest::newRow("not permitted") << EPERM << ErrorKind::FileAccessDenied;
+    QTest::newRow("read-only disk") << EROFS << ErrorKind::FileAccessDenied;
+    QTest::newRow("disk full") << ENOSPC << ErrorKind::DiskFull;
+    QTest::newRow("folder in the way") << EISDIR << ErrorKind::NotRegularFile;
+    QTest::newRow("link in the way") << ELOOP << ErrorKind::NotRegularFile;
+    QTest::newRow("pipe without reader") << ENXIO << ErrorKind::NotRegularFile;
+    QTest::newRow("disk failing") << EIO << ErrorKind::FileFailed;
 }
 
-void TestPlatformCore::fileErrorTexts() {
+void TestPlatformCore::errorKindsOfSystemCodes() {
     QFETCH(int, code);
+    QFETCH(ErrorKind, kind);
+    QCOMPARE(fileErrorKind(code), kind);
+}
+
+void TestPlatformCore::errorBoxTexts_data() {
+    // {folder} and {path} stand for the folder and the whole path, as the student finds them.
+    QTest::addColumn<ErrorKind>("kind");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("text");
+    const QString results = QStringLiteral("Test.txt");
+    const QString picture = QStringLiteral("Рисунки/r3.jpg");
+    QTest::newRow("not found") << ErrorKind::FileNotFound << results
+                               << QStringLiteral("Не найден файл «Test.txt» в папке «{folder}». "
+                                                 "Сообщите преподавателю.");
+    QTest::newRow("access denied")
+        << ErrorKind::FileAccessDenied << results
+        << QStringLiteral("Нет доступа к файлу «Test.txt» в папке «{folder}»: запись запрещена. "
+                          "Сообщите преподавателю.");
+    QTest::newRow("disk full") << ErrorKind::DiskFull << results
+                               << QStringLiteral("Недостаточно места на диске для файла "
+                                                 "«Test.txt» в папке «{folder}». Сообщите "
+                                                 "преподавателю.");
+    QTest::newRow("not a regular file")
+        << ErrorKind::NotRegularFile << results
+        << QStringLiteral(
+               "Вместо файла «Test.txt» в папке «{folder}» стоит папка, ссылка или особый "
+               "файл: записать в него нельзя. Сообщите преподавателю.");
+    QTest::newRow("other file failure")
+        << ErrorKind::FileFailed << results
+        << QStringLiteral("Не удалось записать файл «Test.txt» в папке «{folder}». Сообщите "
+                          "преподавателю.");
+    QTest::newRow("picture missing")
+        << ErrorKind::PictureMissing << picture
+        << QStringLiteral("Не найден рисунок «{path}». Сообщите преподавателю.");
+    QTest::newRow("picture broken") << ErrorKind::PictureBroken << picture
+                                    << QStringLiteral("Не удалось открыть рисунок «{path}»: файл "
+                                                      "повреждён или это не рисунок. Сообщите "
+                                                      "преподавателю.");
+    // The student can mend a number: no teacher.
+    QTest::newRow("not a number") << ErrorKind::NotANumber << QStringLiteral("abc")
+                                  << QStringLiteral("\"abc\" — не число.");
+    QTest::newRow("empty, a number wanted") << ErrorKind::NotANumber << QStringLiteral(" ")
+                                            << QStringLiteral("Поле не заполнено: введите число.");
+    QTest::newRow("not an integer") << ErrorKind::NotAnInteger << QStringLiteral("4,5")
+                                    << QStringLiteral("\"4,5\" — не целое число.");
+    QTest::newRow("empty, an integer wanted")
+        << ErrorKind::NotAnInteger << QString()
+        << QStringLiteral("Поле не заполнено: введите целое число.");
+    QTest::newRow("the program's own fault")
+        << ErrorKind::Internal << QString()
+        << QStringLiteral("Внутренняя ошибка программы. Сообщите преподавателю.");
+}
+
+void TestPlatformCore::errorBoxTexts() {
+    QFETCH(ErrorKind, kind);
+    QFETCH(QString, subject);
     QFETCH(QString, text);
-    QCOMPARE(fileErrorText(code), text);
+    QTemporaryDir dir;
+    const QString path = subject.contains(QLatin1Char('.')) ? dir.filePath(subject) : subject;
+    const QFileInfo info(path);
+    QString expected = text;
+    expected.replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(info.absolutePath()));
+    expected.replace(QStringLiteral("{path}"), QDir::toNativeSeparators(info.absoluteFilePath()));
+    QCOMPARE(errorText(kind, path), expected);
+    QCOMPARE(Error(kind, path, QStringLiteral("why")).message(), expected);
 }
 
-void TestPlatformCore::throwFileErrorCarriesText() {
+void TestPlatformCore::fileErrorKeepsSystemReasonForTheLog() {
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
     try {
-        throwFileError(ENOENT);
+        throwFileError(ENOSPC, QStringLiteral("Test.txt"));
         QFAIL("no error raised");
     } catch (const Error& e) {
-        QCOMPARE(e.message(), QStringLiteral("File not found"));
-        QCOMPARE(QString::fromUtf8(e.what()), e.message());
+        QCOMPARE(e.kind(), ErrorKind::DiskFull);
+        // Absolute at once: the box is shown later, perhaps from another working folder.
+        QCOMPARE(e.subject(), QDir(dir.path()).absoluteFilePath(QStringLiteral("Test.txt")));
+        QVERIFY2(e.message().startsWith(QStringLiteral("Недостаточно места")),
+                 qPrintable(e.message()));
+        QVERIFY2(e.reason().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(e.reason()));
+        QCOMPARE(QString::fromUtf8(e.what()), e.reason());
+
+        QStringList logged;
+        static QStringList* sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                if (QLatin1String(context.category) == QLatin1String("lab.error"))
+                    *sink << text;
+            });
+        logError(e);
+        qInstallMessageHandler(previous);
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged[0].contains(e.reason()) &&
+                     logged[0].contains(QDir::toNativeSeparators(e.subject())),
+                 qPrintable(logged[0]));
     }
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
-void TestPlatformCore::pictureErrorNamesFile() {
-    const QString path = QStringLiteral("/tmp/Рисунки/Button/vv3.bmp");
-    try {
-        throwPictureError(path);
-        QFAIL("no error raised");
-    } catch (const Error& e) {
-        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+void TestPlatformCore::pictureErrorTellsMissingFromBroken() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("Рисунки/Button/vv3.bmp"));
+    const QString broken = dir.filePath(QStringLiteral("r3.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html>no picture</html>");
+    file.close();
+    for (const auto& [path, kind] : {std::pair{missing, ErrorKind::PictureMissing},
+                                     std::pair{broken, ErrorKind::PictureBroken}}) {
+        try {
+            throwPictureError(path);
+            QFAIL("no error raised");
+        } catch (const Error& e) {
+            QCOMPARE(e.kind(), kind);
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        }
     }
 }
 
@@ -279,6 +388,7 @@ void TestPlatformCore::conversionsRejectWithStandardText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("integer");
     QTest::addColumn<QString>("message");
+    // The box in Russian; the log keeps the platform's English.
     QTest::newRow("empty int") << QString() << true
                                << QStringLiteral("'' is not a valid integer value");
     QTest::newRow("letters int") << QStringLiteral("4a") << true
@@ -302,7 +412,10 @@ void TestPlatformCore::conversionsRejectWithStandardText() {
             toDouble(text);
         QFAIL("no error raised");
     } catch (const Error& e) {
-        QCOMPARE(e.message(), message);
+        QCOMPARE(e.reason(), message);
+        QCOMPARE(e.kind(), integer ? ErrorKind::NotAnInteger : ErrorKind::NotANumber);
+        QCOMPARE(e.message(), errorText(e.kind(), text));
+        QCOMPARE(e.subject(), text);
     }
 }
 

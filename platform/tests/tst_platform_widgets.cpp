@@ -7,6 +7,7 @@
 #include "platform/testing/files.h"
 #include "platform/text.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
@@ -159,14 +160,16 @@ void TestPlatformWidgets::guardShowsErrorAndSkipsTheRest() {
     QPushButton button;
     bool after = false;
     QObject::connect(&button, &QPushButton::clicked, guarded([&] {
-        throwFileError(ENOENT);
+        throwFileError(ENOENT, QStringLiteral("Test.txt"));
         after = true;
     }));
     button.click(); // would abort the test if the exception crossed Qt's frames
     QVERIFY(!after);
     QCOMPARE(messages.messages().size(), 1);
     QCOMPARE(messages.messages()[0].kind, MessageRecorder::Kind::Error);
-    QCOMPARE(messages.messages()[0].text, QStringLiteral("File not found"));
+    QCOMPARE(messages.messages()[0].text,
+             errorText(ErrorKind::FileNotFound,
+                       QDir::current().absoluteFilePath(QStringLiteral("Test.txt"))));
 }
 
 void TestPlatformWidgets::guardPassesSignalArguments() {

@@ -1,4 +1,5 @@
 #include "platform/activation.h"
+#include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/testing/modal.h"
 #include "platform/windows.h"
@@ -163,7 +164,8 @@ void TestPlatformWindows::failingHandlerDoesNotStopTheOthers() {
     platform::onActivation(&b.window, [] { throw std::runtime_error("broken"); });
     activate(a.window);
     activate(b.window);
-    QCOMPARE(sink.errors, QStringList{QStringLiteral("broken")});
+    // A fault of the program itself: the box says so, the log keeps "broken".
+    QCOMPARE(sink.errors, QStringList{platform::errorText(platform::ErrorKind::Internal, {})});
     QCOMPARE(b.activations, 1);
 }
 

@@ -119,7 +119,8 @@ private slots:
             (void)read.slotCard[13];
             QFAIL("slot 13 was read");
         } catch (const platform::Error& e) {
-            QVERIFY2(e.message().contains(QLatin1String("13")), qPrintable(e.message()));
+            // A fault of the program: the log names the index.
+            QVERIFY2(e.reason().contains(QLatin1String("13")), qPrintable(e.reason()));
         }
     }
 

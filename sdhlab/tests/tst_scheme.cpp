@@ -3,6 +3,7 @@
 #include "emulator/porterrordialog.h"
 #include "emulator/schemewindow.h"
 #include "emulator/stationswindow.h"
+#include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/modal.h"
 #include "shell/lab.h"
@@ -328,7 +329,7 @@ void TestScheme::notANumber() {
         // The spin has stepped; the rest of the step did not happen.
         QCOMPARE(bench(scheme), (QStringList{input, "23", "-41", "BIT"}));
         QCOMPARE(m_messages.texts(),
-                 QStringList{QStringLiteral("'%1' is not a valid integer value").arg(input)});
+                 QStringList{platform::errorText(platform::ErrorKind::NotAnInteger, input)});
         QCOMPARE(m_messages.messages().first().kind, platform::MessageRecorder::Kind::Error);
         QVERIFY(scheme.isVisible());
     });

@@ -1,0 +1,27 @@
+# lab_open_for_students(FOLDER WRITERS): lets students write their results in FOLDER, at
+# install time. WRITERS is "all", "group:NAME" or "owner" (see install/CMakeLists.txt).
+function(lab_open_for_students folder writers)
+    if(writers STREQUAL "owner")
+        message(STATUS "Results folder left to its owner: ${folder}")
+        return()
+    endif()
+    if(writers STREQUAL "all")
+        set(mode 1777)
+    elseif(writers MATCHES "^group:(.+)$")
+        set(group "${CMAKE_MATCH_1}")
+        execute_process(COMMAND chgrp "${group}" "${folder}" RESULT_VARIABLE status
+                        ERROR_VARIABLE error)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "Cannot give ${folder} to group ${group}: ${error}")
+        endif()
+        set(mode 2775)
+    else()
+        message(FATAL_ERROR "LAB_RESULTS_WRITERS is \"${writers}\": all, group:NAME or owner")
+    endif()
+    execute_process(COMMAND chmod "${mode}" "${folder}" RESULT_VARIABLE status
+                    ERROR_VARIABLE error)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "Cannot open ${folder} for students: ${error}")
+    endif()
+    message(STATUS "Students (${writers}) may write their results in: ${folder}")
+endfunction()
