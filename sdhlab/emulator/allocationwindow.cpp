@@ -1,7 +1,6 @@
 #include "emulator/allocationwindow.h"
 
 #include "emulator/emulatorconfig.h"
-#include "emulator/emulatorlook.h"
 #include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"

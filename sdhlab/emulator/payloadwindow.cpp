@@ -1,6 +1,5 @@
 #include "emulator/payloadwindow.h"
 
-#include "emulator/emulatorlook.h"
 #include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"

@@ -1,6 +1,5 @@
 #include "emulator/porterrordialog.h"
 
-#include "emulator/emulatorlook.h"
 #include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/windows.h"

@@ -1,7 +1,6 @@
 #include "emulator/schemewindow.h"
 
 #include "emulator/emulatorconfig.h"
-#include "emulator/emulatorlook.h"
 #include "emulator/managerlook.h"
 #include "platform/guard.h"
 #include "platform/numbers.h"
