@@ -1,7 +1,5 @@
-#include "platform/messagerecorder.h"
-#include "platform/random.h"
 #include "platform/testing/files.h"
-#include "platform/testing/monkey.h"
+#include "platform/testing/monkeysession.h"
 #include "platform/testing/offline.h"
 #include "platform/testing/workingfolder.h"
 #include "resultswatch.h"
@@ -11,28 +9,15 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-#include <optional>
 
-using platform::MessageRecorder;
+using platform::testing::monkeyEventsWanted;
 using platform::testing::MonkeyRun;
+using platform::testing::monkeySeedWanted;
+using platform::testing::MonkeySession;
 using Section = MenuWindow::Section;
 
 namespace {
-
-// Events of the main run; LAB_MONKEY_EVENTS and LAB_MONKEY_SEED change them for longer runs.
-int eventsWanted(int fallback) {
-    bool ok = false;
-    const int events = qEnvironmentVariableIntValue("LAB_MONKEY_EVENTS", &ok);
-    return ok && events > 0 ? events : fallback;
-}
-
-std::uint64_t seedWanted(std::uint64_t fallback) {
-    bool ok = false;
-    const qulonglong seed = qEnvironmentVariable("LAB_MONKEY_SEED").toULongLong(&ok);
-    return ok ? seed : fallback;
-}
 
 // The error box's texts that the course may show on the way: the platform's file, picture
 // and number errors. Anything else is an error the course did not mean to raise.
@@ -60,9 +45,10 @@ void TestFlexmuxMonkey::monkey_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
     QTest::addColumn<bool>("earlierResults");
-    QTest::newRow("long run") << quint64(seedWanted(1)) << eventsWanted(10000) << false;
+    QTest::newRow("long run") << quint64(monkeySeedWanted(1)) << monkeyEventsWanted(10000) << false;
     // The folder of an earlier class: its "Test.exe" must come through untouched.
-    QTest::newRow("earlier results in the folder") << quint64(seedWanted(1) + 1) << 3000 << true;
+    QTest::newRow("earlier results in the folder")
+        << quint64(monkeySeedWanted(1) + 1) << 3000 << true;
     // Seeds that once broke an invariant, each up to the event that broke it.
     QTest::newRow("line break pasted into a registration box") << quint64(11) << 1370 << false;
 }
@@ -77,15 +63,7 @@ void TestFlexmuxMonkey::monkey() {
     const QString beside = QCoreApplication::applicationDirPath();
     folder.copyIn(beside + QStringLiteral("/Рисунки"), QStringLiteral("Рисунки"));
     folder.copyIn(beside + QStringLiteral("/html"), QStringLiteral("HTML"));
-    platform::Random::useFixedSeed(std::uint32_t(seed));
-
-    MessageRecorder messages;
-    QStringList unexpected;
-    messages.onMessage = [&](const MessageRecorder::Message& m) {
-        if (m.kind == MessageRecorder::Kind::Error && !expectedError(m.text) &&
-            !unexpected.contains(m.text))
-            unexpected << m.text;
-    };
+    MonkeySession session(seed, events, expectedError);
 
     if (earlierResults)
         platform::testing::writeFile(folder.path(QStringLiteral("Test.exe")),
@@ -93,9 +71,7 @@ void TestFlexmuxMonkey::monkey() {
                                      "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n15\r\n");
     ResultsWatch results(folder.path());
     std::unique_ptr<Course> course;
-    MonkeyRun run;
-    run.seed = seed;
-    run.events = events;
+    MonkeyRun& run = session.run;
     int runs = 0;
     run.start = [&] {
         course = std::make_unique<Course>();
@@ -111,28 +87,19 @@ void TestFlexmuxMonkey::monkey() {
     run.stop = [&] {
         results.beginRun(nullptr);
         course.reset();
-        messages.clear();
     };
     run.main = [&]() -> QWidget* { return &course->menu(); };
     // Fifteen answers take a while; leaving the test midway is the student's right, seldom.
     run.modalBudget = 600;
     run.rare = {QStringLiteral("EffectButton7"), QStringLiteral("FinalTestWindow/MenuButton")};
     run.check = [&]() -> QString {
-        if (!unexpected.isEmpty())
-            return QStringLiteral("unexpected error box: ") + unexpected.join(QStringLiteral("; "));
+        if (!session.errors().isEmpty())
+            return QStringLiteral("unexpected error box: ") +
+                   session.errors().join(QStringLiteral("; "));
         return results.check();
     };
-    const MonkeyRun::Result result = run.run();
-    platform::Random::useFixedSeed(std::nullopt);
-    qInfo("%d events in %d runs of the course, %.1f s, %.0f events per second", result.events,
-          result.runs, result.seconds, result.eventsPerSecond());
+    const MonkeyRun::Result result = session.play("course");
     qInfo("results confirmed %d times", results.confirmations());
-    QStringList seen;
-    for (auto it = result.windowsSeen.begin(); it != result.windowsSeen.end(); ++it)
-        seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    qInfo("events by window: %s", qPrintable(seen.join(QStringLiteral(", "))));
-    if (!result.failure.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(describe(run, result)));
     QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
     QCOMPARE(result.events, events);
     QCOMPARE(platform::testing::networkAttempts(), QStringList());

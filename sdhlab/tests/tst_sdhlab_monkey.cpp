@@ -1,6 +1,4 @@
-#include "platform/messagerecorder.h"
-#include "platform/random.h"
-#include "platform/testing/monkey.h"
+#include "platform/testing/monkeysession.h"
 #include "platform/testing/offline.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/lab.h"
@@ -11,27 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-#include <optional>
 
-using platform::MessageRecorder;
+using platform::testing::monkeyEventsWanted;
 using platform::testing::MonkeyRun;
+using platform::testing::monkeySeedWanted;
+using platform::testing::MonkeySession;
 
 namespace {
-
-// Events of the main run; LAB_MONKEY_EVENTS and LAB_MONKEY_SEED change them for longer runs.
-int eventsWanted(int fallback) {
-    bool ok = false;
-    const int events = qEnvironmentVariableIntValue("LAB_MONKEY_EVENTS", &ok);
-    return ok && events > 0 ? events : fallback;
-}
-
-std::uint64_t seedWanted(std::uint64_t fallback) {
-    bool ok = false;
-    const qulonglong seed = qEnvironmentVariable("LAB_MONKEY_SEED").toULongLong(&ok);
-    return ok ? seed : fallback;
-}
 
 // The menu's gate only moves forward within a run: not admitted, admitted, emulator entered.
 class GateWatch {
@@ -85,7 +70,7 @@ private Q_SLOTS:
 void TestSdhlabMonkey::monkey_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
-    QTest::newRow("long run") << quint64(seedWanted(1)) << eventsWanted(10000);
+    QTest::newRow("long run") << quint64(monkeySeedWanted(1)) << monkeyEventsWanted(10000);
 }
 
 void TestSdhlabMonkey::monkey() {
@@ -96,21 +81,12 @@ void TestSdhlabMonkey::monkey() {
     platform::testing::WorkingFolder folder;
     folder.copyIn(QCoreApplication::applicationDirPath() + QStringLiteral("/html"),
                   QStringLiteral("html"));
-    platform::Random::useFixedSeed(std::uint32_t(seed));
-
     // The lab raises no error of its own: every error box is a fault.
-    MessageRecorder messages;
-    QStringList errors;
-    messages.onMessage = [&](const MessageRecorder::Message& m) {
-        if (m.kind == MessageRecorder::Kind::Error && !errors.contains(m.text))
-            errors << m.text;
-    };
+    MonkeySession session(seed, events);
 
     GateWatch gate;
     std::unique_ptr<Lab> lab;
-    MonkeyRun run;
-    run.seed = seed;
-    run.events = events;
+    MonkeyRun& run = session.run;
     int runs = 0;
     run.start = [&] {
         lab = std::make_unique<Lab>();
@@ -123,26 +99,16 @@ void TestSdhlabMonkey::monkey() {
     run.stop = [&] {
         gate.beginRun(nullptr);
         lab.reset();
-        messages.clear();
     };
     run.main = [&]() -> QWidget* { return &lab->menu(); };
     run.rare = {QStringLiteral("ExitButton"), QStringLiteral("StationsWindow/ExitAction"),
                 QStringLiteral("CancelButton")};
     run.check = [&]() -> QString {
-        if (!errors.isEmpty())
-            return QStringLiteral("error box: ") + errors.join(QStringLiteral("; "));
+        if (!session.errors().isEmpty())
+            return QStringLiteral("error box: ") + session.errors().join(QStringLiteral("; "));
         return gate.check();
     };
-    const MonkeyRun::Result result = run.run();
-    platform::Random::useFixedSeed(std::nullopt);
-    qInfo("%d events in %d runs of the lab, %.1f s, %.0f events per second", result.events,
-          result.runs, result.seconds, result.eventsPerSecond());
-    QStringList seen;
-    for (auto it = result.windowsSeen.begin(); it != result.windowsSeen.end(); ++it)
-        seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    qInfo("events by window: %s", qPrintable(seen.join(QStringLiteral(", "))));
-    if (!result.failure.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(describe(run, result)));
+    const MonkeyRun::Result result = session.play("lab");
     QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
     QCOMPARE(result.events, events);
     QCOMPARE(platform::testing::networkAttempts(), QStringList());
