@@ -98,7 +98,8 @@ private:
             // Not for a control the student cannot see; Tab still takes the focus on.
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                 QApplication::focusWidget() == widget) {
-                const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                const bool forward =
+                    key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
                 if (QWidget* next = nextSeen(widget, forward))
                     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 else
