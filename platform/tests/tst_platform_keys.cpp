@@ -222,19 +222,23 @@ void TestPlatformKeys::escapeOnlyCancels() {
 
 void TestPlatformKeys::heldButtonIsLetGoUnderAModalBox() {
     QWidget window;
-    window.resize(200, 100);
+    window.resize(800, 600);
     auto* spin = new QToolButton(&window);
     spin->setGeometry(10, 10, 30, 30);
     spin->setAutoRepeat(true);
+    spin->setFocusPolicy(Qt::NoFocus); // as spin buttons are: no focus to lose to the box
     spin->setAutoRepeatDelay(20);
     spin->setAutoRepeatInterval(20);
     int boxes = 0;
     connect(spin, &QToolButton::clicked, &window, [&] {
-        ++boxes;
+        if (++boxes > 3)
+            return; // enough to tell; no deeper
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Маком-МХ"),
                         QStringLiteral("'x' is not a valid integer value"), QMessageBox::Ok,
                         &window);
         QTimer::singleShot(60, &box, &QMessageBox::accept);
+        // Away from the button: a box that came up under the pointer would let it go itself.
+        box.move(window.mapToGlobal(QPoint(500, 400)));
         box.exec();
     });
     activateAndSettle(window);
