@@ -176,7 +176,7 @@ void TestTask::windowAsDesigned() {
     QVERIFY(!task.isVisible());
     QCOMPARE(task.objectName(), QStringLiteral("TaskWindow"));
     QCOMPARE(task.windowTitle(), QStringLiteral("Задача"));
-    QCOMPARE(task.size(), QSize(810, 443));
+    QCOMPARE(task.size(), QSize(802, 409)); // the 810 x 443 window, less its frame
     QCOMPARE(task.pos(), QPoint(0, 100));
     // "MX" in Latin letters.
     QCOMPARE(control<QLabel>(&task, "Statement")->text(),
@@ -217,6 +217,9 @@ void TestTask::windowAsDesigned() {
     QVERIFY(check->geometry().right() < exit->geometry().left());
     QVERIFY(exit->geometry().right() > task.width() - 16);
     QVERIFY(exit->geometry().bottom() > task.height() - 16);
+    for (const char* group : {"StatementBox", "LoadBox", "UnitsBox"})
+        QVERIFY(task.rect().contains(control(&task, group)->geometry()));
+    QVERIFY(task.rect().contains(exit->geometry()));
     QVERIFY(!exit->isVisibleTo(&task));
     QCOMPARE(TaskLoads[size_t(task.taskVariant() - 1)].transitVf, shownLoad(task)[0]);
     QVERIFY(messages.messages().isEmpty());
