@@ -56,6 +56,8 @@ private Q_SLOTS:
     void returnFromOwnBoxIsNoActivation();
     void returnFromAnotherApplication();
     void failingHandlerDoesNotStopTheOthers();
+    void boxIsWideEnoughForItsCaption_data();
+    void boxIsWideEnoughForItsCaption();
 
     void modalWatchActsAndSeesTheClose();
     void modalWatchFailsInsteadOfHanging();
@@ -164,6 +166,41 @@ void TestPlatformWindows::failingHandlerDoesNotStopTheOthers() {
     activate(b.window);
     QCOMPARE(sink.errors, QStringList{QStringLiteral("broken")});
     QCOMPARE(b.activations, 1);
+}
+
+void TestPlatformWindows::boxIsWideEnoughForItsCaption_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("system message") << 0 << QStringLiteral("Результат");
+    QTest::newRow("plain message") << 1 << QStringLiteral("Маком-МХ");
+    QTest::newRow("error box") << 2 << QStringLiteral("Маком-МХ");
+}
+
+// A short text must not make a box too narrow for its caption and the title bar's buttons.
+void TestPlatformWindows::boxIsWideEnoughForItsCaption() {
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    platform::setApplicationTitle(QStringLiteral("Маком-МХ"));
+    int width = 0;
+    int wanted = 0;
+    QString title;
+    ModalWatch watch({}, [&](QWidget* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        wanted = QFontMetrics(bold).horizontalAdvance(caption) + 100;
+        width = box->width();
+        title = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    if (kind == 0)
+        platform::showSystemMessage(caption, QStringLiteral("OK"));
+    else if (kind == 1)
+        platform::showMessage(QStringLiteral("Да"));
+    else
+        platform::showError(QStringLiteral("Нет"));
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    QCOMPARE(title, caption);
+    QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
 }
 
 void TestPlatformWindows::modalWatchActsAndSeesTheClose() {
