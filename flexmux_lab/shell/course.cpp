@@ -87,7 +87,11 @@ void Course::wireStudy() {
 }
 
 void Course::wireFinalTest() {
-    onSectionRequested(MenuWindow::Section::FinalTest, [this] { m_finalTest->start(); });
+    // However the test was left, the menu beneath it comes back as the active window.
+    onSectionRequested(MenuWindow::Section::FinalTest, [this] {
+        m_finalTest->start();
+        m_menu->showMenu();
+    });
     QObject::connect(m_finalTest.get(), &FinalTestWindow::menuRequested, m_menu.get(),
                      platform::guarded([this] { m_menu->showMenu(); }));
     QObject::connect(m_finalTest.get(), &FinalTestWindow::runEnded, m_result.get(),

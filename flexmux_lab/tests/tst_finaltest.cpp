@@ -132,6 +132,8 @@ private Q_SLOTS:
     void closingSetsTheRunBack();
     void menuMarkOnlyAfterFifteenRight();
     void wholeRunByKeyboard();
+    void menuIsActiveAfterTheTest_data();
+    void menuIsActiveAfterTheTest();
     void missingMarkPictureStillClosesBoth();
     void endedRunWaitsToBeClosed();
     void startsAreCountedAndWrittenOnce();
@@ -420,6 +422,33 @@ void TestFinalTest::wholeRunByKeyboard() {
     QVERIFY(resultStayed);
     QVERIFY(!at.test().isVisible());
     QVERIFY(at.finalMark() != unmarked);
+}
+
+void TestFinalTest::menuIsActiveAfterTheTest_data() {
+    QTest::addColumn<bool>("fromResult");
+    QTest::newRow("the test's menu button") << false;
+    QTest::newRow("the result's menu button") << true;
+}
+
+// Whichever way the student leaves the test, the menu comes back active, keys and all.
+void TestFinalTest::menuIsActiveAfterTheTest() {
+    QFETCH(bool, fromResult);
+    AtFinalTest at;
+    platform::testing::activateAndSettle(at.menu());
+    if (fromResult) {
+        QVERIFY(run(at, repeated(Move::Right)));
+    } else {
+        ModalWatch test(QStringLiteral("FinalTestWindow"), [&](QWidget* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            click(window, "MenuButton");
+        });
+        click(&at.menu(), "EffectButton5");
+        QVERIFY2(test.ok(), qPrintable(test.failure()));
+    }
+    QTRY_VERIFY(at.menu().isActiveWindow());
+    QTest::qWait(200);
+    QVERIFY(at.menu().isActiveWindow());
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &at.menu());
 }
 
 void TestFinalTest::missingMarkPictureStillClosesBoth() {
