@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -71,6 +72,16 @@ protected:
             if (widget->isWindow())
                 letGo(widget);
             return false;
+        case QEvent::Hide:
+        case QEvent::Show:
+        case QEvent::ZOrderChange:
+            // A control hidden, or a panel shown or raised over the focused one: once the
+            // change is done, the focus goes on if it was left where it cannot be seen.
+            if (!widget->isWindow() && !m_focusCheckDue) {
+                m_focusCheckDue = true;
+                QTimer::singleShot(0, this, [this] { moveFocusIntoView(); });
+            }
+            return false;
         default:
             return false;
         }
@@ -89,6 +100,17 @@ private:
         else
             widget->clearFocus();
         return true;
+    }
+
+    void moveFocusIntoView() {
+        m_focusCheckDue = false;
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused->isWindow() || isPopup(focused->window()) || canBeSeen(focused))
+            return;
+        if (QWidget* next = nextSeen(focused, true))
+            next->setFocus(Qt::OtherFocusReason);
+        else
+            focused->clearFocus();
     }
 
     bool keyPress(QWidget* widget, QKeyEvent* key) {
@@ -176,6 +198,7 @@ private:
     }
 
     bool m_delivering = false;
+    bool m_focusCheckDue = false;
 };
 
 } // namespace

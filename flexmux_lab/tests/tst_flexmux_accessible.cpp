@@ -41,13 +41,9 @@ private Q_SLOTS:
         Course course;
         MenuWindow& menu = course.menu();
         QStringList faults;
-        auto look = [&](const QString& state, const QWidgetList& windows = {},
-                        bool overlay = false) {
-            QStringList found = platform::testing::focusOnUnseenControls(windows);
-            // The help panel lies over part of the menu's buttons where the menu places it.
-            if (!overlay)
-                found += platform::testing::cutTexts(windows);
-            for (const QString& fault : found)
+        auto look = [&](const QString& state, const QWidgetList& windows = {}) {
+            for (const QString& fault : platform::testing::focusOnUnseenControls(windows) +
+                                            platform::testing::cutTexts(windows))
                 faults << state + QStringLiteral(": ") + fault;
         };
         auto click = [&](QWidget* window, const char* name) {
@@ -61,9 +57,9 @@ private Q_SLOTS:
             menu.sectionButton(MenuWindow::Section(i))->show();
         look(QStringLiteral("menu"), {&menu});
         click(&menu, "EffectButton6");
-        look(QStringLiteral("help"), {&menu}, true);
+        look(QStringLiteral("help"), {&menu});
         click(&menu, "EffectButton8");
-        look(QStringLiteral("literature"), {&menu}, true);
+        look(QStringLiteral("literature"), {&menu});
         click(&menu, "EffectButton9");
 
         // Every other window on view, the modeless ones as they open from the menu; the
