@@ -20,6 +20,31 @@ private Q_SLOTS:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
+    // Escape presses "Cancel" where a window has one, and closes nothing elsewhere.
+    void escapeOnlyCancels() {
+        platform::testing::WorkingFolder folder(QCoreApplication::applicationDirPath());
+        platform::MessageRecorder messages;
+        Lab lab;
+        const QStringList cancelling{"AppChoiceDialog", "TableChoiceDialog", "SubrackWindow",
+                                     "PayloadWindow", "AllocationWindow"};
+        platform::testing::unnamedControls(); // every window on view
+        QStringList closed;
+        QStringList seen;
+        for (QWidget* window : platform::testing::windowsOnView()) {
+            seen << window->objectName();
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(target, Qt::Key_Escape);
+            if (!window->isVisible())
+                closed << window->objectName();
+        }
+        for (const QString& name : cancelling)
+            QVERIFY2(seen.contains(name), qPrintable(name));
+        closed.sort();
+        QStringList expected = cancelling;
+        expected.sort();
+        QCOMPARE(closed, expected);
+    }
+
     // Through every window and state: the focus never lands on a control the student cannot
     // see, and no text is cut or lies beneath something else.
     void nothingUnseenOrCut() {
