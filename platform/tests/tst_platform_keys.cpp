@@ -62,6 +62,7 @@ private Q_SLOTS:
 
     void coveredControlsTakeNoFocus();
     void coveredControlTakesNoKey();
+    void focusLeavesWhatIsCoveredOrHidden();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void arrowsSelectInARadioGroup();
@@ -118,6 +119,23 @@ void TestPlatformKeys::coveredControlTakesNoKey() {
     QCOMPARE(pressed.count(), 0);
     QTest::keyClick(w.hidden1, Qt::Key_Tab);
     QVERIFY(!w.hidden1->hasFocus() && !w.hidden2->hasFocus());
+}
+
+void TestPlatformKeys::focusLeavesWhatIsCoveredOrHidden() {
+    CoveredWindow w;
+    w.panel->hide();
+    activateAndSettle(w.window);
+    w.hidden1->setFocus(Qt::OtherFocusReason);
+    w.panel->show(); // laid over the focused button
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY(platform::canBeSeen(QApplication::focusWidget()));
+
+    w.seen->setFocus(Qt::OtherFocusReason);
+    w.seen->hide();
+    QCoreApplication::processEvents();
+    QVERIFY(!w.seen->hasFocus());
+    QVERIFY(!QApplication::focusWidget() || platform::canBeSeen(QApplication::focusWidget()));
 }
 
 void TestPlatformKeys::enterPressesTheFocusedButton_data() {
