@@ -66,7 +66,15 @@ void openModal(QDialog* dialog) {
     if (over && over != dialog && over->isVisible()) {
         dialog->winId();
         over->winId();
-        dialog->windowHandle()->setTransientParent(over->windowHandle());
+        // Not to a window that is tied to this one already (one left open over it last
+        // time): the window system would go round that ring for ever.
+        bool ring = false;
+        int depth = 0;
+        for (QWindow* w = over->windowHandle(); w && !ring && depth < 64;
+             w = w->transientParent(), ++depth)
+            ring = w == dialog->windowHandle();
+        if (!ring)
+            dialog->windowHandle()->setTransientParent(over->windowHandle());
     }
     dialog->exec();
 }
