@@ -90,6 +90,14 @@ void showOver(QWidget* window, QWidget* modal) {
             const bool wasVisible = window->isVisible();
             if (wasVisible)
                 window->hide();
+            // The modal window may have been tied to this one when it opened over it: that
+            // tie goes first, or the two would make a ring of owners.
+            int depth = 0;
+            for (QWindow* w = over; w && depth < 64; w = w->transientParent(), ++depth)
+                if (w->transientParent() == own) {
+                    w->setTransientParent(nullptr);
+                    break;
+                }
             own->setTransientParent(over);
             bool watched = false;
             for (QObject* child : modal->children())

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
@@ -65,6 +66,7 @@ private Q_SLOTS:
 
     void modelessWindowWorksOverAModalOne();
     void modelessWindowIsFreedWhenTheModalOneCloses();
+    void modalOverItsOwnRiderMakesNoRing();
 
     void cleanup();
 };
@@ -201,6 +203,33 @@ void TestPlatformWindows::boxIsWideEnoughForItsCaption() {
     QVERIFY2(watch.ok(), qPrintable(watch.failure()));
     QCOMPARE(title, caption);
     QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
+}
+
+// A window left open over a modal one, still tied to it and active when the modal one opens
+// again: the modal one is not tied back to it, which would make a ring of owners.
+void TestPlatformWindows::modalOverItsOwnRiderMakesNoRing() {
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("Modal"));
+    modal.resize(300, 200);
+    QWidget rider;
+    rider.setObjectName(QStringLiteral("Rider"));
+    rider.resize(150, 100);
+    rider.winId();
+    modal.winId();
+    rider.windowHandle()->setTransientParent(modal.windowHandle());
+    activate(rider);
+    bool ring = true;
+    ModalWatch watch(QStringLiteral("Modal"), [&](QWidget*) {
+        int depth = 0;
+        const QWindow* w = modal.windowHandle()->transientParent();
+        for (; w && w != modal.windowHandle() && depth < 8; w = w->transientParent())
+            ++depth;
+        ring = w == modal.windowHandle();
+        modal.reject();
+    });
+    platform::openModal(&modal);
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    QVERIFY(!ring);
 }
 
 void TestPlatformWindows::modalWatchActsAndSeesTheClose() {
