@@ -61,6 +61,10 @@ private:
     void focusChanged(QWindow* now) {
         if (!now)
             return; // another application, or nothing: the last window stays remembered
+        // A context menu, drop-down list, completer or tooltip is part of the window it
+        // opens from: going there and back is no activation.
+        if (now->type() == Qt::Popup || now->type() == Qt::ToolTip)
+            return;
         const bool hadLast = m_hasLast;
         const bool lastWasBox = m_lastIsBox;
         const QPointer<QWindow> last = m_last;

@@ -10,7 +10,8 @@ namespace platform {
 // window while the window active before it (remembered across visits to other applications)
 // was another window of the program. Coming back from another application to the same
 // window is no activation, and neither is the return to a window when one of the program's
-// own message or error boxes over it closes, which some window systems report as one.
+// own message or error boxes over it closes, which some window systems report as one, nor
+// the return from a popup of the window (context menu, drop-down list, completer, tooltip).
 // The previous window is taken from the application's record of focus-window changes, not
 // from the order of the activate and deactivate events, which Qt may deliver either way.
 //

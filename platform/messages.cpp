@@ -3,7 +3,10 @@
 #include "platform/activation.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace platform {
 
@@ -11,9 +14,20 @@ namespace {
 
 MessageSink* g_sink = nullptr;
 
+// Room a title bar takes beside its caption: the window's icon and its buttons.
+constexpr int TitleBarButtons = 120;
+
 void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // A short text makes a narrow box, and the window system cuts its caption short: the
+    // box is made wide enough for the caption in a bold title font.
+    QFont title = box.font();
+    title.setBold(true);
+    const int wanted = QFontMetrics(title).horizontalAdvance(caption) + TitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     markAsMessageBox(&box);
     box.exec();
 }

@@ -70,6 +70,12 @@ bool tie(QDialog* dialog, QWidget* over) {
         return false;
     dialog->winId();
     over->winId();
+    // Not to a window that is tied to this one already (one left open over it last time):
+    // the window system would go round that ring for ever.
+    int depth = 0;
+    for (QWindow* w = over->windowHandle(); w && depth < 64; w = w->transientParent(), ++depth)
+        if (w == dialog->windowHandle())
+            return false;
     dialog->windowHandle()->setTransientParent(over->windowHandle());
     return true;
 }
@@ -107,7 +113,8 @@ void showOver(QWidget* window, QWidget* modal) {
             // A modal window opened while this one was active is tied to it; tied back as it
             // stands, each would be the other's transient, and the window system would go
             // round that circle for ever. The modal window takes this one's place instead.
-            for (QWindow* w = over; w; w = w->transientParent()) {
+            int depth = 0;
+            for (QWindow* w = over; w && depth < 64; w = w->transientParent(), ++depth) {
                 if (w->transientParent() == own) {
                     w->setTransientParent(own->transientParent());
                     break;

@@ -8,7 +8,6 @@
 #include "shell/studentrecord.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -179,13 +178,4 @@ void FinalTestWindow::closingReset() {
     m_timer->stop();
     m_currentQuestion = 1;
     m_record.testCorrect = Counter();
-}
-
-void FinalTestWindow::keyPressEvent(QKeyEvent* event) {
-    // A stray Escape must not throw a timed run away; the close box and the menu button do.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

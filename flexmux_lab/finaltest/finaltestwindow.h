@@ -42,9 +42,6 @@ Q_SIGNALS:
     // The menu button: the test has been asked to close and the menu is wanted.
     void menuRequested();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void answer();
     void tick();

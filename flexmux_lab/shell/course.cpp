@@ -4,6 +4,7 @@
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
 #include "finaltest/finaltestwindow.h"
+#include "platform/desktoprules.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
@@ -18,6 +19,7 @@
 
 Course::Course() {
     platform::setApplicationTitle(QStringLiteral("Маком-МХ"));
+    platform::installDesktopRules();
 
     // Every window once, in the course's order: each one's set-up runs as it is made.
     m_menu = std::make_unique<MenuWindow>(m_record, m_results);
@@ -85,7 +87,11 @@ void Course::wireStudy() {
 }
 
 void Course::wireFinalTest() {
-    onSectionRequested(MenuWindow::Section::FinalTest, [this] { m_finalTest->start(); });
+    // However the test was left, the menu beneath it comes back as the active window.
+    onSectionRequested(MenuWindow::Section::FinalTest, [this] {
+        m_finalTest->start();
+        m_menu->showMenu();
+    });
     QObject::connect(m_finalTest.get(), &FinalTestWindow::menuRequested, m_menu.get(),
                      platform::guarded([this] { m_menu->showMenu(); }));
     QObject::connect(m_finalTest.get(), &FinalTestWindow::runEnded, m_result.get(),

@@ -146,6 +146,7 @@ void MenuWindow::buildTitlePanel(QWidget* stage) {
     connect(start, &EffectButton::clicked, this, guarded([this] {
                 m_registrationPanel->show();
                 m_registrationPanel->raise();
+                m_edits[0]->setFocus(Qt::OtherFocusReason); // the first word typed counts
             }));
 
     m_registrationPanel = panel("Panel4", {176, 208, 513, 249}, Qt::white, m_titlePanel);
@@ -168,6 +169,11 @@ void MenuWindow::buildTitlePanel(QWidget* stage) {
     auto* done = makeButton("EffectButton11", QStringLiteral("Готово"), {392, 192, 97, 41},
                             m_registrationPanel);
     connect(done, &EffectButton::clicked, this, guarded([this] { registerStudent(); }));
+    // Enter moves on to the next box, and from the last one registers.
+    for (size_t i = 0; i + 1 < m_edits.size(); ++i)
+        connect(m_edits[i], &QLineEdit::returnPressed, m_edits[i + 1],
+                [next = m_edits[i + 1]] { next->setFocus(Qt::TabFocusReason); });
+    connect(m_edits.back(), &QLineEdit::returnPressed, done, &EffectButton::click);
     m_registrationPanel->hide();
 }
 

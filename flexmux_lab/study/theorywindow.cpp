@@ -292,6 +292,7 @@ void TheoryWindow::showDisplay(const TheoryDisplay& display) {
     const auto shown = size_t(display.panel);
     m_panels[shown]->show();
     m_panels[shown]->raise();
+    m_menuButton->raise(); // its left edge lies over the panel's
     for (size_t i = 0; i < m_panels.size(); ++i)
         if (i != shown)
             m_panels[i]->hide();

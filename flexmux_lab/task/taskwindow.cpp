@@ -33,13 +33,13 @@ struct UnitRow {
 };
 
 const std::array<UnitRow, UnitCount> UnitRows{{
-    {"Евроконструкив\r\n3U84TE", {10, 26}},
-    {"Модуль БП24", {152, 26}},
-    {"Модуль ЦП 91", {294, 26}},
-    {"Модуль 4Е1", {10, 110}},
-    {"Модуль 4СЛУ", {152, 110}},
-    {"Модуль 4ТЧ", {294, 110}},
-    {"Модуль 4С64", {10, 194}},
+    {"Евроконструкив\r\n3U84TE", {10, 24}},
+    {"Модуль БП24", {152, 24}},
+    {"Модуль ЦП 91", {294, 24}},
+    {"Модуль 4Е1", {10, 104}},
+    {"Модуль 4СЛУ", {152, 104}},
+    {"Модуль 4ТЧ", {294, 104}},
+    {"Модуль 4С64", {10, 184}},
 }};
 const QSize UnitBoxSize(130, 76);
 
@@ -52,9 +52,9 @@ struct GroupRow {
 };
 
 const std::array<GroupRow, 3> GroupRows{{
-    {"StatementBox", "Условие задачи", {8, 4, 794, 100}, ":/task/statement.png"},
-    {"LoadBox", "Конфигурация", {8, 110, 352, 282}, ":/task/load.png"},
-    {"UnitsBox", "Блоки", {368, 110, 434, 282}, ":/task/units.png"},
+    {"StatementBox", "Условие задачи", {4, 2, 794, 92}, ":/task/statement.png"},
+    {"LoadBox", "Конфигурация", {4, 98, 352, 268}, ":/task/load.png"},
+    {"UnitsBox", "Блоки", {364, 98, 434, 268}, ":/task/units.png"},
 }};
 
 const int GroupCaptionSize = 16;
@@ -128,7 +128,8 @@ TaskWindow::TaskWindow(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TaskWindow"));
     setWindowTitle(QStringLiteral("Задача"));
-    setFixedSize(810, 443);
+    // The 810 x 443 window, less its frame.
+    setFixedSize(802, 409);
 
     for (size_t i = 0; i < GroupRows.size(); ++i) {
         const GroupRow& row = GroupRows[i];
@@ -141,7 +142,7 @@ TaskWindow::TaskWindow(QWidget* parent)
     // "MX" in Latin letters, the rest Cyrillic.
     auto* statement = serifLabel(QStringLiteral("Сконфигурировать МАКОМ-MX с учетом заданной "
                                                 "нагрузки"),
-                                 27, {12, 22, 770, 74}, m_groups[0]);
+                                 27, {12, 20, 770, 68}, m_groups[0]);
     statement->setObjectName(QStringLiteral("Statement"));
     statement->setWordWrap(true);
     statement->setAlignment(Qt::AlignCenter);
@@ -190,12 +191,11 @@ TaskWindow::TaskWindow(QWidget* parent)
 
     m_check = new EffectButton(QStringLiteral("Проверить"), this);
     m_check->setObjectName(QStringLiteral("CheckButton"));
-    m_check->setGeometry(616, 400, 89, 33);
-    m_check->installEventFilter(this);
+    m_check->setGeometry(612, 372, 89, 33);
     connect(m_check, &EffectButton::clicked, this, guarded([this] { check(); }));
     m_exit = new EffectButton(QStringLiteral("Выход"), this);
     m_exit->setObjectName(QStringLiteral("ExitButton"));
-    m_exit->setGeometry(713, 400, 89, 33);
+    m_exit->setGeometry(709, 372, 89, 33);
     connect(m_exit, &EffectButton::clicked, this, guarded([this] { leave(); }));
 
     for (size_t i = 0; i + 1 < m_boxes.size(); ++i)
@@ -253,13 +253,6 @@ bool TaskWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == m_check) {
-        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            m_check->click();
-            return true;
-        }
-        return false;
-    }
     if (enter) {
         const auto at = std::find(m_boxes.begin(), m_boxes.end(), watched);
         if (at + 1 < m_boxes.end())
@@ -290,6 +283,7 @@ void TaskWindow::showEvent(QShowEvent* event) {
             picture->setObjectName(QStringLiteral("Background"));
             picture->setPixmap(QPixmap(QLatin1String(GroupRows[i].picture)));
             picture->setGeometry(pictureArea(GroupRows[i].place, serifFont(GroupCaptionSize)));
+            picture->setScaledContents(true);
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
             picture->lower();
             picture->show();

@@ -183,5 +183,5 @@ int main(int argc, char* argv[]) {
         saveGrab(&sheet, folder, (name + "_page2.png").constData());
         sheet.hide();
     }
-    return 0;
+    return platform::testing::shotsExitCode(); // fails on a cut text
 }

@@ -239,6 +239,7 @@ private Q_SLOTS:
     void openingResetKeepsTheRest();
     void closeBoxLeavesTheMenuAlone();
     void dialogLeftOpenStaysUsable();
+    void escapeClosesNothing();
     void missingDoneMarkStillClosesTheBench();
     void loopbackOptions();
     void loopbackClosedWithoutConfirming();
@@ -737,6 +738,37 @@ void TestBench::dialogLeftOpenStaysUsable() {
     QVERIFY2(second.ok(), qPrintable(second.failure()));
     QVERIFY(!blocked);
     QVERIFY(messages.messages().isEmpty());
+}
+
+// The bench and its dialogs have no cancel button: Escape, wherever the focus is, leaves
+// every one of them open.
+void TestBench::escapeClosesNothing() {
+    WorkingFolder folder;
+    MessageRecorder messages;
+    Course course;
+    MenuWindow& menu = course.menu();
+    ResponseBenchWindow& bench = course.bench();
+    LoopbackDialog& loopback = course.loopbackDialog();
+    VfLevelDialog& vfLevel = course.vfLevelDialog();
+    menu.sectionButton(Section::Bench)->show();
+    QStringList closed;
+    ModalWatch watch(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
+        click(&bench, "LoopbackButton");
+        click(&loopback, "LocalLoopback");
+        pick(list(&bench, "ComboBox2"), QStringLiteral("1 "));
+        for (QWidget* window : std::initializer_list<QWidget*>{&loopback, &vfLevel, &bench}) {
+            QVERIFY(window->isVisible());
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(target, Qt::Key_Escape);
+            QTest::keyClick(window, Qt::Key_Escape);
+            if (!window->isVisible())
+                closed << window->objectName();
+        }
+        bench.close();
+    });
+    click(&menu, "EffectButton3");
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    QVERIFY2(closed.isEmpty(), qPrintable(closed.join(u' ')));
 }
 
 void TestBench::missingDoneMarkStillClosesTheBench() {

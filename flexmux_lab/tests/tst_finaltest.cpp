@@ -131,6 +131,9 @@ private Q_SLOTS:
     void closingSetsTheRunBack_data();
     void closingSetsTheRunBack();
     void menuMarkOnlyAfterFifteenRight();
+    void wholeRunByKeyboard();
+    void menuIsActiveAfterTheTest_data();
+    void menuIsActiveAfterTheTest();
     void missingMarkPictureStillClosesBoth();
     void endedRunWaitsToBeClosed();
     void startsAreCountedAndWrittenOnce();
@@ -374,6 +377,80 @@ void TestFinalTest::menuMarkOnlyAfterFifteenRight() {
     QVERIFY(toFileOffered);
 }
 
+// Answered with the arrows and Enter, Escape pressed on the way in both windows: Escape
+// throws nothing away, and the fifth button gets its mark.
+void TestFinalTest::wholeRunByKeyboard() {
+    AtFinalTest at;
+    const QImage unmarked = at.finalMark();
+    auto key = [](Qt::Key k) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, k);
+    };
+    bool resultStayed = false;
+    ModalWatch result(QStringLiteral("ResultDialog"), [&](QWidget* dialog) {
+        QWidget* menuButton = control(dialog, "EffectButton2");
+        menuButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menuButton, Qt::Key_Escape);
+        resultStayed = dialog->isVisible();
+        QTest::keyClick(menuButton, Qt::Key_Return);
+    });
+    int stayedOnEscape = 0;
+    ModalWatch test(QStringLiteral("FinalTestWindow"), [&](QWidget* window) {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int position = 1; position <= RunLength; ++position) {
+            const QString right =
+                FinalTestBank::entry(finaltest::entryOnScreen(window)).rightAnswer;
+            finaltest::radio(window, 1)->setFocus(Qt::TabFocusReason);
+            int k = 1;
+            if (finaltest::radio(window, 1)->text() == right)
+                key(Qt::Key_Space);
+            for (; finaltest::radio(window, k)->text() != right; ++k)
+                key(Qt::Key_Down);
+            QVERIFY2(finaltest::radio(window, k)->isChecked(),
+                     qPrintable(QString::number(position)));
+            key(Qt::Key_Escape);
+            stayedOnEscape += window->isVisible() ? 1 : 0;
+            control(window, "AnswerButton")->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Return);
+        }
+    });
+    click(&at.menu(), "EffectButton5");
+    QVERIFY2(result.ok(), qPrintable(result.failure()));
+    QVERIFY2(test.ok(), qPrintable(test.failure()));
+    QCOMPARE(stayedOnEscape, RunLength);
+    QVERIFY(resultStayed);
+    QVERIFY(!at.test().isVisible());
+    QVERIFY(at.finalMark() != unmarked);
+}
+
+void TestFinalTest::menuIsActiveAfterTheTest_data() {
+    QTest::addColumn<bool>("fromResult");
+    QTest::newRow("the test's menu button") << false;
+    QTest::newRow("the result's menu button") << true;
+}
+
+// Whichever way the student leaves the test, the menu comes back active, keys and all.
+void TestFinalTest::menuIsActiveAfterTheTest() {
+    QFETCH(bool, fromResult);
+    AtFinalTest at;
+    platform::testing::activateAndSettle(at.menu());
+    if (fromResult) {
+        QVERIFY(run(at, repeated(Move::Right)));
+    } else {
+        ModalWatch test(QStringLiteral("FinalTestWindow"), [&](QWidget* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            click(window, "MenuButton");
+        });
+        click(&at.menu(), "EffectButton5");
+        QVERIFY2(test.ok(), qPrintable(test.failure()));
+    }
+    QTRY_VERIFY(at.menu().isActiveWindow());
+    QTest::qWait(200);
+    QVERIFY(at.menu().isActiveWindow());
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &at.menu());
+}
+
 void TestFinalTest::missingMarkPictureStillClosesBoth() {
     AtFinalTest at(false);
     const QImage unmarked = at.finalMark();
@@ -412,8 +489,8 @@ void TestFinalTest::endedRunWaitsToBeClosed() {
         click(window, "MenuButton");
     });
     click(&at.menu(), "EffectButton5");
-    QVERIFY2(test.ok(), qPrintable(test.failure()));
     QVERIFY2(result.ok(), qPrintable(result.failure()));
+    QVERIFY2(test.ok(), qPrintable(test.failure()));
     QCOMPARE(int(record.testCorrect.value()), 0);
     QCOMPARE(at.test().currentQuestion(), 1);
 }

@@ -4,11 +4,13 @@
 #include "platform/pageview.h"
 #include "platform/paths.h"
 #include "platform/testing/files.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void registrationRoad_data();
     void registrationRoad();
     void registrationFileErrorLeavesStudentInMenu();
+    void registrationByKeyboardAlone();
     void helpCaptionLiteratureAndCredits();
     void completeSectionMarksAndReveals_data();
     void completeSectionMarksAndReveals();
@@ -211,6 +214,57 @@ void TestMenuWindow::registrationRoad() {
     QCOMPARE(course.record().givenName, givenName);
     QCOMPARE(course.record().group, group);
     QVERIFY(messages.messages().isEmpty());
+}
+
+void TestMenuWindow::registrationByKeyboardAlone() {
+    WorkingFolder folder;
+    Course course;
+    MenuWindow& menu = course.menu();
+    platform::testing::activateAndSettle(menu);
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+    // On the title only the start button can be reached: the help and exit buttons lie
+    // beneath the title panel.
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(QApplication::focusWidget(), control(&menu, "EffectButton10"));
+        key(Qt::Key_Tab);
+    }
+    key(Qt::Key_Space);
+    QVERIFY(menu.isVisible());
+    QVERIFY(control(&menu, "Panel4")->isVisible());
+    QVERIFY(!control(&menu, "Panel3")->isVisible());
+
+    // The registration panel takes the typing at once; Enter goes from box to box and
+    // registers from the last.
+    const std::array<QString, 3> words{QStringLiteral("Иванова"), QStringLiteral("Мария"),
+                                       QStringLiteral("МЭС-21")};
+    for (size_t i = 0; i < words.size(); ++i) {
+        const QByteArray box = "Edit" + QByteArray::number(int(i) + 1);
+        QCOMPARE(QApplication::focusWidget(), control(&menu, box.constData()));
+        for (const QChar c : words[i]) // typed, Cyrillic letters and all
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+        key(Qt::Key_Return);
+    }
+    QVERIFY(!control(&menu, "Panel1")->isVisible());
+    QCOMPARE(course.record().surname, words[0]);
+    QCOMPARE(course.record().givenName, words[1]);
+    QCOMPARE(course.record().group, words[2]);
+    QVERIFY(QFile::exists(folder.path(QStringLiteral("Test.txt"))));
+
+    // In the menu the keys reach what is on view, and Enter presses it: help opens.
+    QList<QWidget*> reached;
+    for (int i = 0; i < 4; ++i) {
+        key(Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QVERIFY(!reached.contains(control(&menu, "EffectButton10")));
+    QVERIFY(!reached.contains(control(&menu, "EffectButton2")));
+    while (QApplication::focusWidget() != control(&menu, "EffectButton6"))
+        key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    QVERIFY(control(&menu, "Panel3")->isVisible());
+    QVERIFY(menu.isVisible());
 }
 
 void TestMenuWindow::registrationFileErrorLeavesStudentInMenu() {

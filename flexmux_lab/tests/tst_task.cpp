@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,6 +134,7 @@ private Q_SLOTS:
     void comingBackIsAFreshSetUp();
     void ownBoxesAreNoActivation_data();
     void ownBoxesAreNoActivation();
+    void contextMenuIsNoActivation();
     void leavingMarksTheMenu_data();
     void leavingMarksTheMenu();
 
@@ -174,7 +176,7 @@ void TestTask::windowAsDesigned() {
     QVERIFY(!task.isVisible());
     QCOMPARE(task.objectName(), QStringLiteral("TaskWindow"));
     QCOMPARE(task.windowTitle(), QStringLiteral("Задача"));
-    QCOMPARE(task.size(), QSize(810, 443));
+    QCOMPARE(task.size(), QSize(802, 409)); // the 810 x 443 window, less its frame
     QCOMPARE(task.pos(), QPoint(0, 100));
     // "MX" in Latin letters.
     QCOMPARE(control<QLabel>(&task, "Statement")->text(),
@@ -215,6 +217,9 @@ void TestTask::windowAsDesigned() {
     QVERIFY(check->geometry().right() < exit->geometry().left());
     QVERIFY(exit->geometry().right() > task.width() - 16);
     QVERIFY(exit->geometry().bottom() > task.height() - 16);
+    for (const char* group : {"StatementBox", "LoadBox", "UnitsBox"})
+        QVERIFY(task.rect().contains(control(&task, group)->geometry()));
+    QVERIFY(task.rect().contains(exit->geometry()));
     QVERIFY(!exit->isVisibleTo(&task));
     QCOMPARE(TaskLoads[size_t(task.taskVariant() - 1)].transitVf, shownLoad(task)[0]);
     QVERIFY(messages.messages().isEmpty());
@@ -479,6 +484,31 @@ void TestTask::ownBoxesAreNoActivation() {
     QTest::qWait(100);
     QCOMPARE(boxTexts(task), entered);
     QCOMPARE(exitButton(task)->isVisible(), exitShown);
+}
+
+// A box's own context menu opened and closed, again and again: the student's numbers stay.
+void TestTask::contextMenuIsNoActivation() {
+    WorkingFolder folder;
+    MessageRecorder messages;
+    const FixedSeed seed(seedFor(2));
+    Course course;
+    TaskWindow& task = course.task();
+    activate(course.menu());
+    activate(task);
+    const QStringList entered{"6", "6", "6", "6", "38", "45", "8"};
+    enter(task, entered);
+    QLineEdit* edit = box(task, 4);
+    for (int round = 0; round < 4; ++round) {
+        QContextMenuEvent opening(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                  edit->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(edit, &opening);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::qWait(100); // the menu takes the focus, where the window system gives it one
+        QApplication::activePopupWidget()->close();
+        QTRY_VERIFY(task.isActiveWindow());
+        QTest::qWait(100);
+        QCOMPARE(boxTexts(task), entered);
+    }
 }
 
 void TestTask::leavingMarksTheMenu_data() {

@@ -1,5 +1,7 @@
 #include "platform/testing/windowshots.h"
 
+#include "platform/testing/accessiblenames.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -8,6 +10,10 @@
 #include <cstdio>
 
 namespace platform::testing {
+
+namespace {
+bool g_cut = false;
+}
 
 void missingControl(QWidget* window, const char* name, const std::source_location& where) {
     const QByteArray message =
@@ -30,6 +36,16 @@ void saveGrab(QWidget* window, const QString& folder, const char* name) {
     if (!window->grab().save(path))
         qFatal("cannot write %s", qPrintable(path));
     std::printf("%s\n", qPrintable(path));
+    for (const QString& fault : cutTexts({window})) {
+        const bool known = isKnownCut(fault);
+        std::fprintf(stderr, "%s %s: %s\n", known ? "known cut in" : "CUT TEXT in", name,
+                     qPrintable(fault));
+        g_cut = g_cut || !known;
+    }
+}
+
+int shotsExitCode() {
+    return g_cut ? 1 : 0;
 }
 
 } // namespace platform::testing

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void returnFromOwnBoxIsNoActivation();
     void returnFromAnotherApplication();
     void failingHandlerDoesNotStopTheOthers();
+    void boxIsWideEnoughForItsCaption_data();
+    void boxIsWideEnoughForItsCaption();
 
     void modalWatchActsAndSeesTheClose();
     void modalWatchFailsInsteadOfHanging();
@@ -65,6 +68,7 @@ private Q_SLOTS:
     void modelessWindowWorksOverAModalOne();
     void modelessWindowIsFreedWhenTheModalOneCloses();
     void modalOpenedFromTheModelessOneMakesNoCircle();
+    void modalOverItsOwnRiderMakesNoRing();
 
     void cleanup();
 };
@@ -167,6 +171,68 @@ void TestPlatformWindows::failingHandlerDoesNotStopTheOthers() {
     // A fault of the program itself: the box says so, the log keeps "broken".
     QCOMPARE(sink.errors, QStringList{platform::errorText(platform::ErrorKind::Internal, {})});
     QCOMPARE(b.activations, 1);
+}
+
+void TestPlatformWindows::boxIsWideEnoughForItsCaption_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("system message") << 0 << QStringLiteral("Результат");
+    QTest::newRow("plain message") << 1 << QStringLiteral("Маком-МХ");
+    QTest::newRow("error box") << 2 << QStringLiteral("Маком-МХ");
+}
+
+// A short text must not make a box too narrow for its caption and the title bar's buttons.
+void TestPlatformWindows::boxIsWideEnoughForItsCaption() {
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    platform::setApplicationTitle(QStringLiteral("Маком-МХ"));
+    int width = 0;
+    int wanted = 0;
+    QString title;
+    ModalWatch watch({}, [&](QWidget* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        wanted = QFontMetrics(bold).horizontalAdvance(caption) + 100;
+        width = box->width();
+        title = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    if (kind == 0)
+        platform::showSystemMessage(caption, QStringLiteral("OK"));
+    else if (kind == 1)
+        platform::showMessage(QStringLiteral("Да"));
+    else
+        platform::showError(QStringLiteral("Нет"));
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    QCOMPARE(title, caption);
+    QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
+}
+
+// A window left open over a modal one, still tied to it and active when the modal one opens
+// again: the modal one is not tied back to it, which would make a ring of owners.
+void TestPlatformWindows::modalOverItsOwnRiderMakesNoRing() {
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("Modal"));
+    modal.resize(300, 200);
+    QWidget rider;
+    rider.setObjectName(QStringLiteral("Rider"));
+    rider.resize(150, 100);
+    rider.winId();
+    modal.winId();
+    rider.windowHandle()->setTransientParent(modal.windowHandle());
+    activate(rider);
+    bool ring = true;
+    ModalWatch watch(QStringLiteral("Modal"), [&](QWidget*) {
+        int depth = 0;
+        const QWindow* w = modal.windowHandle()->transientParent();
+        for (; w && w != modal.windowHandle() && depth < 8; w = w->transientParent())
+            ++depth;
+        ring = w == modal.windowHandle();
+        modal.reject();
+    });
+    platform::openModal(&modal);
+    QVERIFY2(watch.ok(), qPrintable(watch.failure()));
+    QVERIFY(!ring);
 }
 
 void TestPlatformWindows::modalWatchActsAndSeesTheClose() {

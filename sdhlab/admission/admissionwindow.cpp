@@ -45,7 +45,9 @@ QFont shrunkUntil(QFont font, const std::function<bool(const QFont&)>& fits) {
 class ChoiceButton : public QRadioButton {
 public:
     explicit ChoiceButton(QWidget* parent)
-        : QRadioButton(parent) {}
+        : QRadioButton(parent) {
+        setProperty("wrapsWords", true); // for the check that no text is cut
+    }
 
     // The height that the text takes in `font` at the button's width.
     int textHeight(const QFont& font) const {

@@ -178,10 +178,12 @@ void SchemeWindow::spin(int step) {
 void SchemeWindow::levelAfterAttenuator() {
     const int input = platform::toInt(m_inputLevel->text());
     const int attenuation = platform::toInt(m_attenuation->text());
-    m_outputLevel->setText(QString::number(input - 4 - attenuation));
+    // Worked out wide: a level beyond what the output box holds is refused as a number
+    // that is no integer, like any other.
+    const int output = platform::toInt(QString::number(qint64(input) - 4 - attenuation));
+    m_outputLevel->setText(QString::number(output));
     // The test set sees bit errors near its sensitivity and loses the signal just below it;
     // further down it keeps the alarm it had.
-    const int output = platform::toInt(m_outputLevel->text());
     if (output >= -42 && output <= -41)
         m_alarm->setText(QStringLiteral("BIT"));
     if (output == -43)

@@ -11,6 +11,7 @@
 #include "emulator/subrackwindow.h"
 #include "emulator/tablechoicedialog.h"
 #include "emulator/wrongconfigdialog.h"
+#include "platform/desktoprules.h"
 #include "platform/guard.h"
 #include "platform/windows.h"
 #include "shell/appearancewindow.h"
@@ -23,6 +24,7 @@ Lab::Lab() {
     // Only the menu ends the program: windows that hide on close, or the menu hidden behind
     // another window, must not end it on the way.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::installDesktopRules();
 
     // Every window once, in the lab's order: each one's set-up runs as it is made.
     m_menu = std::make_unique<LabMenuWindow>();

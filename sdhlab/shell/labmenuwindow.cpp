@@ -55,7 +55,9 @@ class WrappingButton : public QPushButton {
 public:
     WrappingButton(const QString& caption, bool alwaysTwoLines, QWidget* parent)
         : QPushButton(caption, parent)
-        , m_alwaysTwoLines(alwaysTwoLines) {}
+        , m_alwaysTwoLines(alwaysTwoLines) {
+        setProperty("wrapsWords", true); // for the check that no caption is cut
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

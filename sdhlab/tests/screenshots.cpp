@@ -184,5 +184,5 @@ int main(int argc, char* argv[]) {
         });
         QTest::mouseClick(control<QPushButton>(&menu, "SchemeButton"), Qt::LeftButton);
     }
-    return 0;
+    return platform::testing::shotsExitCode(); // fails on a cut text
 }

@@ -3,6 +3,7 @@
 #include "admission/admissionwindow.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/lab.h"
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void attemptEndsPassedOrFailed();
     void lastClickCounts_data();
     void lastClickCounts();
+    void passedByKeyboardAlone();
     void retryDrawsWithoutReseeding_data();
     void retryDrawsWithoutReseeding();
     void closingKeepsTheAttempt();
@@ -299,6 +301,32 @@ void TestAdmission::lastClickCounts() {
     QCOMPARE(w.run().rightCount(), rightLast ? 1 : 0);
     QCOMPARE(w.run().wrongCount(), rightLast ? 0 : 1);
     QCOMPARE(caption(w), QStringLiteral("Вопрос 2"));
+}
+
+// The arrows choose as clicks do (the answer button comes on), Enter answers, and Escape
+// on the way closes nothing.
+void TestAdmission::passedByKeyboardAlone() {
+    Started s;
+    AdmissionWindow& w = s.window;
+    platform::testing::activateAndSettle(w);
+    const AdmissionBank bank = bankOf(w);
+    for (int i = 0; i < 10; ++i) {
+        const int key = keyChoice(bank, i);
+        radio(w, 0)->setFocus(Qt::TabFocusReason);
+        if (key == 0)
+            QTest::keyClick(radio(w, 0), Qt::Key_Space);
+        for (int j = 0; j < key; ++j)
+            QTest::keyClick(radio(w, j), Qt::Key_Down);
+        QVERIFY(radio(w, key)->isChecked());
+        QVERIFY(answerButton(w)->isEnabled());
+        QTest::keyClick(radio(w, key), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        answerButton(w)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(answerButton(w), Qt::Key_Return);
+    }
+    QCOMPARE(w.run().rightCount(), 10);
+    QCOMPARE(onView(w), Passed);
+    QVERIFY(s.emulator->isEnabled());
 }
 
 void TestAdmission::retryDrawsWithoutReseeding_data() {

@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -104,6 +107,7 @@ private Q_SLOTS:
     void notANumber_data();
     void notANumber();
     void spinStartsFromTheBox();
+    void heldSpinShowsOneErrorBox();
     void benchKeptBetweenOpenings();
 
 private:
@@ -311,14 +315,25 @@ void TestScheme::inputLevelTyped() {
 
 void TestScheme::notANumber_data() {
     QTest::addColumn<QString>("input");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("fraction") << "-15,5";
-    QTest::newRow("two numbers") << "-1 5";
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("letters") << "abc"
+                             << "abc";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("fraction") << "-15,5"
+                              << "-15,5";
+    QTest::newRow("two numbers") << "-1 5"
+                                 << "-1 5";
+    QTest::newRow("beyond an integer") << "99999999999"
+                                       << "99999999999";
+    // A number the box holds, whose output level is beyond one.
+    QTest::newRow("output beyond an integer") << "-2147483647"
+                                              << "-2147483674";
 }
 
 void TestScheme::notANumber() {
     QFETCH(QString, input);
+    QFETCH(QString, refused);
     Visited v;
     onScheme(v, [&](SchemeWindow& scheme) {
         for (int i = 0; i < 22; ++i)
@@ -329,11 +344,42 @@ void TestScheme::notANumber() {
         // The spin has stepped; the rest of the step did not happen.
         QCOMPARE(bench(scheme), (QStringList{input, "23", "-41", "BIT"}));
         QCOMPARE(m_messages.texts(),
-                 QStringList{platform::errorText(platform::ErrorKind::NotAnInteger, input)});
+                 QStringList{platform::errorText(platform::ErrorKind::NotAnInteger, refused)});
         QCOMPARE(m_messages.messages().first().kind, platform::MessageRecorder::Kind::Error);
         QVERIFY(scheme.isVisible());
     });
     m_messages.clear();
+}
+
+// Held down with a bad input level, the spin button steps once and shows one error box:
+// the button is let go when the box opens, whose release the box takes.
+void TestScheme::heldSpinShowsOneErrorBox() {
+    Visited v;
+    platform::MessageSink* recorder = platform::setMessageSink(nullptr); // the real boxes
+    QList<QPointer<QWidget>> boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && !boxes.contains(box)) {
+            boxes << box;
+            QTimer::singleShot(50, box, [box] { box->done(QMessageBox::Ok); });
+        }
+    });
+    closer.start(5);
+    onScheme(v, [&](SchemeWindow& scheme) {
+        auto* up = child<QToolButton>(scheme, "SpinUpButton");
+        up->setAutoRepeatDelay(20);
+        up->setAutoRepeatInterval(20);
+        child<QLineEdit>(scheme, "InputLevelEdit")->setText(QStringLiteral("x"));
+        QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+        QTest::qWait(500); // twenty repeats and more
+        QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+        QTest::qWait(100);
+        QCOMPARE(child<QLineEdit>(scheme, "AttenuationEdit")->text(), QStringLiteral("1"));
+        QVERIFY(!up->isDown());
+    });
+    platform::setMessageSink(recorder);
+    QCOMPARE(boxes.size(), 1);
 }
 
 void TestScheme::spinStartsFromTheBox() {
