@@ -162,15 +162,6 @@ const QWidget* inFrontOf(const QWidget* c) {
 
 } // namespace
 
-bool isKnownCut(const QString& fault) {
-    if (!fault.contains(QLatin1String("PayloadWindow / ")))
-        return false;
-    for (const char* text : {"TUG3 Structure", "Equipped not specific"})
-        if (fault.contains(QLatin1Char('"') + QLatin1String(text) + QLatin1Char('"')))
-            return true;
-    return false;
-}
-
 QWidgetList windowsOnView() {
     QWidgetList windows;
     const QWidget* modal = QApplication::activeModalWidget();

@@ -24,8 +24,4 @@ QStringList focusOnUnseenControls(QWidgetList windows = {});
 // another control in front of it: "Window / Control: text".
 QStringList cutTexts(QWidgetList windows = {});
 
-// The two captions of the payload window that are still cut, until that window's rework
-// lands; the one place that excuses a cut text.
-bool isKnownCut(const QString& fault);
-
 } // namespace platform::testing

@@ -37,10 +37,8 @@ void saveGrab(QWidget* window, const QString& folder, const char* name) {
         qFatal("cannot write %s", qPrintable(path));
     std::printf("%s\n", qPrintable(path));
     for (const QString& fault : cutTexts({window})) {
-        const bool known = isKnownCut(fault);
-        std::fprintf(stderr, "%s %s: %s\n", known ? "known cut in" : "CUT TEXT in", name,
-                     qPrintable(fault));
-        g_cut = g_cut || !known;
+        std::fprintf(stderr, "CUT TEXT in %s: %s\n", name, qPrintable(fault));
+        g_cut = true;
     }
 }
 

@@ -72,16 +72,7 @@ private Q_SLOTS:
 
         platform::testing::unnamedControls(); // every window on view
         look(QStringLiteral("windows"));
-        QStringList known;
-        for (const QString& fault : std::as_const(faults))
-            if (platform::testing::isKnownCut(fault))
-                known << fault;
-        for (const QString& fault : std::as_const(known))
-            faults.removeAll(fault);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        if (!known.isEmpty())
-            QEXPECT_FAIL("", "cut in the payload window; mended on the emulator branch", Continue);
-        QVERIFY2(known.isEmpty(), qPrintable(known.join(QLatin1Char('\n'))));
     }
 };
 
