@@ -142,7 +142,7 @@ void SchemeWindow::build() {
 void SchemeWindow::openModal() {
     showLinks();
     platform::centreOnDesktop(this);
-    platform::openModal(this);
+    platform::openModalToOwner(this);
 }
 
 QString SchemeWindow::alarmText() const {

@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/modal.h"
+#include "shell/guidewindow.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void checkOutcomes();
     void schemeShowsTheAllocatedLinks();
     void schemeWindowAsDesigned();
+    void guideStaysFreeBesideTheScheme();
     void steppingTheAttenuator();
     void inputLevelTyped();
     void notANumber_data();
@@ -221,6 +223,25 @@ void TestScheme::schemeShowsTheAllocatedLinks() {
                        {"Link1Direction", "E", {256, 67, 11, 14}},
                        {"Link2Direction", "W", {358, 66, 14, 13}}});
     });
+}
+
+// The guide is read beside the scheme as beside the emulator's windows; the menu under the
+// scheme stays blocked.
+void TestScheme::guideStaysFreeBesideTheScheme() {
+    Visited v;
+    click(child(v.lab.menu(), "InstructionsButton"));
+    QVERIFY(v.lab.guide().isVisible());
+    // The student's click on the scheme button makes the menu the active window first.
+    platform::testing::activateAndSettle(v.lab.menu());
+    const platform::testing::BlockWatch guideBlock(&v.lab.guide());
+    const platform::testing::BlockWatch menuBlock(&v.lab.menu());
+    bool guideBlocked = true, menuBlocked = false;
+    onScheme(v, [&](SchemeWindow&) {
+        guideBlocked = guideBlock.blocked();
+        menuBlocked = menuBlock.blocked();
+    });
+    QVERIFY(!guideBlocked);
+    QVERIFY(menuBlocked);
 }
 
 void TestScheme::schemeWindowAsDesigned() {
