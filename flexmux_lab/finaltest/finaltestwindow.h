@@ -44,6 +44,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void answer();
@@ -64,4 +65,5 @@ private:
     std::array<QRadioButton*, 3> m_answers{};
     QProgressBar* m_timeBar = nullptr;
     QTimer* m_timer = nullptr;
+    bool m_shownOnce = false;
 };
