@@ -90,7 +90,8 @@ void fitText(QLabel* label) {
                 const qreal lines = (flags & Qt::TextWordWrap)
                                         ? std::ceil(advance * scale / (box.width() * 0.9))
                                         : 1;
-                if (lines * line * scale <= box.height() &&
+                // Line heights are rounded down at each size: a pixel a line to spare.
+                if (lines * line * scale <= box.height() + lines &&
                     ((flags & Qt::TextWordWrap) || advance * scale <= box.width()))
                     break;
             }
