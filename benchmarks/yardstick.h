@@ -130,6 +130,22 @@ inline void actions(const QString& name, int runs, const std::function<void(int 
     }
 }
 
+// `runs` actions of the same kind, each after an untimed `prepare`.
+inline void measure(const QString& name, const std::function<void()>& prepare,
+                    const std::function<void()>& act, const std::function<bool()>& done,
+                    int runs = 100) {
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        action(name, act, done);
+    }
+}
+
+// Prints the report; the exit status of a benchmark whose every action took effect is 0.
+inline int finish() {
+    report().print();
+    return report().allTookEffect() ? 0 : 1;
+}
+
 // Stops a clock at a window's first paint, once that paint is flushed and on the server.
 class FirstPaint : public QObject {
 public:
