@@ -30,6 +30,8 @@ struct Window {
     bool modal = false;
     // Opened only once in a run (the theory opens a sheet at its first arrival alone).
     bool onceOnly = false;
+    // Maximised: measured against the maximised empty window.
+    bool maximised = false;
 };
 
 constexpr int LaterRounds = 20;
@@ -46,12 +48,21 @@ inline double openOnce(const QString& name, const Window& w) {
     return ms;
 }
 
-// The floor: an empty window of `size`, shown and hidden.
+// The floor: an empty window of `size`, shown and hidden; an empty size is maximised.
 inline Window emptyWindow(QWidget& empty, QSize size) {
-    empty.resize(size);
+    const bool maximised = size.isEmpty();
+    if (maximised)
+        empty.setWindowState(Qt::WindowMaximized);
+    else
+        empty.resize(size);
     empty.setWindowTitle(QStringLiteral("empty"));
-    return {"empty window", [&empty] { return &empty; }, [&empty] { empty.show(); },
-            [&empty] { empty.hide(); }};
+    return {maximised ? "empty window, maximised" : "empty window",
+            [&empty] { return &empty; },
+            [&empty] { empty.show(); },
+            [&empty] { empty.hide(); },
+            false,
+            false,
+            maximised};
 }
 
 inline void megabytes(const char* what, long long kb, long long startKb) {
@@ -76,21 +87,26 @@ inline int run(const std::vector<Window>& windows) {
     }
     if (args.size() == 2 && args[1] == QLatin1String("--list")) {
         for (const Window& w : windows)
-            std::printf("%s\n", w.name);
+            std::printf("%s\t%d\n", w.name, w.maximised ? 1 : 0);
         return 0;
     }
     QTest::qWait(1000);
     if (args.size() == 2 && args[1] == QLatin1String("--memory")) {
         const long long start = yardstick::residentKilobytes();
         megabytes("memory: after start-up", start, start);
+        // The empty windows are the other modes' floor, not part of the road.
+        const auto onRoad = [](const Window& w) {
+            return !QByteArray(w.name).startsWith("empty window");
+        };
         for (const Window& w : windows)
-            openOnce(QStringLiteral("walk: %1").arg(QLatin1String(w.name)), w);
+            if (onRoad(w))
+                openOnce(QStringLiteral("walk: %1").arg(QLatin1String(w.name)), w);
         QTest::qWait(200);
         const long long walked = yardstick::residentKilobytes();
         megabytes("memory: every window opened once", walked, start);
         for (int round = 0; round < MemoryRounds; ++round)
             for (const Window& w : windows)
-                if (!w.onceOnly)
+                if (onRoad(w) && !w.onceOnly)
                     openOnce(QStringLiteral("again: %1").arg(QLatin1String(w.name)), w);
         QTest::qWait(200);
         const long long after = yardstick::residentKilobytes();

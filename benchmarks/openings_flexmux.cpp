@@ -34,11 +34,13 @@ int main(int argc, char* argv[]) {
         };
     };
     QWidget empty;
+    QWidget emptyMaximised;
     TheoryWindow& theory = course.theory();
     const std::vector<openings::Window> windows{
         {"introduction", [&] { return &course.intro(); }, section(Section::Introduction),
          [&] { course.intro().hide(); }},
-        {"theory", [&] { return &theory; }, section(Section::Theory), [&] { theory.hide(); }},
+        {"theory", [&] { return &theory; }, section(Section::Theory), [&] { theory.hide(); }, false,
+         false, true},
         // From the theory's second step, its next button: the third step is the first sheet.
         {"sheet 1 from the theory", [&] { return &course.sheet(1); },
          [&] {
@@ -53,14 +55,15 @@ int main(int argc, char* argv[]) {
              course.sheet(1).hide();
              theory.hide();
          },
-         false, true},
+         false, true, true},
         {"bench", [&] { return &course.bench(); }, section(Section::Bench),
-         [&] { course.bench().close(); }, true},
+         [&] { course.bench().close(); }, true, false, true},
         {"task", [&] { return &course.task(); }, section(Section::Task),
          [&] { course.task().hide(); }},
         {"final test", [&] { return &course.finalTest(); }, section(Section::FinalTest),
          [&] { course.finalTest().close(); }, true},
         openings::emptyWindow(empty, QSize(810, 443)),
+        openings::emptyWindow(emptyMaximised, QSize()),
     };
     return openings::run(windows);
 }

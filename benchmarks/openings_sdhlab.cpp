@@ -47,9 +47,10 @@ int main(int argc, char* argv[]) {
     config.link2.tu12 = config.link1.tu12;
     StationsWindow& stations = lab.stations();
     QWidget empty;
+    QWidget emptyMaximised;
     const std::vector<openings::Window> windows{
         {"instructions", [&] { return &lab.guide(); }, click(&menu, "InstructionsButton"),
-         [&] { lab.guide().hide(); }},
+         [&] { lab.guide().hide(); }, false, false, true},
         {"admission", [&] { return &lab.admission(); }, click(&menu, "AdmissionButton"),
          [&] { lab.admission().close(); }},
         {"stations", [&] { return &stations; }, click(&menu, "EmulatorButton"),
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
         {"appearance", [&] { return &lab.appearance(); },
          [&] { lab.appearance().showAppearance(); }, [&] { lab.appearance().hide(); }},
         openings::emptyWindow(empty, QSize(810, 443)),
+        openings::emptyWindow(emptyMaximised, QSize()),
     };
     return openings::run(windows);
 }
