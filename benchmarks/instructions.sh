@@ -10,7 +10,6 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-[ -x "$build/sdhlab/startup_bare" ] || cp "$build/flexmux_lab/startup_bare" "$build/sdhlab/"
 count() { # folder, label, command...
     local dir=$1 label=$2
     shift 2
@@ -24,5 +23,5 @@ count() { # folder, label, command...
 }
 count "$build/flexmux_lab" "bare, maximised" ./startup_bare
 count "$build/flexmux_lab" "flexmux_lab" ./startup_flexmux
-count "$build/sdhlab" "bare, 863x697" ./startup_bare 863 697
+count "$build/flexmux_lab" "bare, 863x697" ./startup_bare 863 697
 count "$build/sdhlab" "sdhlab" ./startup_sdhlab

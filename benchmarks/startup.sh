@@ -20,14 +20,13 @@ fi
 flex=$build/flexmux_lab
 lab=$build/sdhlab
 names=("bare, maximised" "flexmux_lab" "bare, 863x697" "sdhlab")
-dirs=("$flex" "$flex" "$lab" "$lab")
+dirs=("$flex" "$flex" "$flex" "$lab")
 commands=("./startup_bare" "./startup_flexmux" "./startup_bare 863 697" "./startup_sdhlab")
 floor=(0 0 2 2) # the probe each one is measured against
 for i in "${!dirs[@]}"; do
     probe=${dirs[$i]}/${commands[$i]%% *}
     [ -x "$probe" ] || { echo "startup.sh: $probe is not built" >&2; exit 1; }
 done
-[ -x "$lab/startup_bare" ] || cp "$flex/startup_bare" "$lab/startup_bare"
 
 samples=$(mktemp)
 trap 'rm -f "$samples"' EXIT

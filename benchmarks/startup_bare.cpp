@@ -1,5 +1,5 @@
 // The floor: a window of the program's size that shows one line of text in the default font,
-// up to its first pixels. "startup_bare maximised" for the course, "startup_bare W H" for the
+// up to its first pixels. "startup_bare" (maximised) for the course, "startup_bare W H" for the
 // lab's fixed window. A window with any text pays the font machinery's set-up once, as the
 // programs do.
 #include "firstpixels.h"
