@@ -111,6 +111,8 @@ QLabel* titleLabel(const char* name, const QString& text, QPoint place, QWidget*
     font.setFamilies(
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     font.setPixelSize(18);
+    // Arial and its stand-ins hold every letter of the title: no fallback faces to gather.
+    font.setStyleStrategy(QFont::NoFontMerging);
     // Measured in the font as the label resolves it, the one its size hint and its paint
     // use: a font of the same face resolved otherwise is a font loaded once more.
     label->setFont(font);
