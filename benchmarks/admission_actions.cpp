@@ -1,12 +1,11 @@
-// Time of each action of the admission test, from the event to the end of the window's
-// repaint, against the 16 ms of one frame. On an X display or offscreen:
-// build/sdhlab/admission_actions
-#include "actiontimer.h"
+// Each action of the admission test, timed by the benchmarks' yardstick: from the event to
+// its pixels on the X server, against the 16 ms of one frame: benchmarks/actions.sh.
 #include "admission/admissionbank.h"
 #include "admission/admissionwindow.h"
 #include "platform/testing/windowshots.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
+#include "yardstick.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -44,22 +43,22 @@ int main(int argc, char* argv[]) {
             click(retry);
     };
 
-    measure(
-        "menu: admission shown", &admission, [&] { admission.close(); },
+    yardstick::measure(
+        "menu: admission shown", [&] { admission.close(); },
         [&] { click(control(&menu, "AdmissionButton")); },
         [&] { return admission.isVisible() && !menu.isVisible(); }, 30);
-    measure(
-        "start the questions", &admission,
+    yardstick::measure(
+        "start the questions",
         [&] {
             toResults();
             toIntroduction();
         },
         [&] { click(start); }, [&] { return answer->isVisible(); }, 30);
-    measure(
-        "choose an answer", &admission, none, [&] { click(radio(2)); },
+    yardstick::measure(
+        "choose an answer", none, [&] { click(radio(2)); },
         [&] { return radio(2)->isChecked() && answer->isEnabled(); });
-    measure(
-        "answer: next question", &admission,
+    yardstick::measure(
+        "answer: next question",
         [&] {
             if (!answer->isVisible()) {
                 toIntroduction();
@@ -71,8 +70,8 @@ int main(int argc, char* argv[]) {
         [&] {
             return !answer->isEnabled() && caption->title().startsWith(QStringLiteral("Вопрос"));
         });
-    measure(
-        "answer: the results", &admission,
+    yardstick::measure(
+        "answer: the results",
         [&] {
             toResults();
             toIntroduction();
@@ -84,8 +83,8 @@ int main(int argc, char* argv[]) {
             click(radio(0));
         },
         [&] { click(answer); }, [&] { return retry->isVisible(); }, 30);
-    measure(
-        "retry", &admission, [&] { toResults(); }, [&] { click(retry); },
-        [&] { return start->isVisible(); }, 30);
-    return 0;
+    yardstick::measure(
+        "retry", [&] { toResults(); }, [&] { click(retry); }, [&] { return start->isVisible(); },
+        30);
+    return yardstick::finish();
 }

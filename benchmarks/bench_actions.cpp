@@ -1,7 +1,6 @@
-// How long the frequency-response bench and its two dialogs take over each action a student
-// makes, from the event to the end of the repaint of the windows it changes: every one must
-// fit well within a 16 ms frame. Prints the median and the worst case of each kind of action.
-#include "actions_flexmux.h"
+// Each action a student makes in the frequency-response bench and its two dialogs, timed by
+// the benchmarks' yardstick from the event to its pixels on the X server: every one must fit
+// well within a 16 ms frame.
 #include "bench/loopbackdialog.h"
 #include "bench/responsebenchwindow.h"
 #include "bench/vfleveldialog.h"
@@ -12,12 +11,12 @@
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "yardstick.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QMap>
 #include <QTest>
 
 #include <algorithm>
@@ -27,24 +26,26 @@ using platform::testing::control;
 
 namespace {
 
-ActionTimes g_times;
-
-template <class F>
-void timed(const char* kind, std::initializer_list<QWidget*> windows, F&& action) {
-    g_times.time(kind, windows, std::forward<F>(action));
-}
-
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
 }
 
-// The list is opened outside the timing; the click on the item is the pick.
-void pick(const char* kind, QWidget* bench, const char* name, int row) {
+// The list is opened outside the timing; the click on the item is the pick. It took effect
+// when the list closed with the item taken, or the bench said why not.
+void pick(const char* kind, QWidget* bench, const char* name, int row,
+          platform::MessageRecorder& messages) {
     auto* list = control<QComboBox>(bench, name);
     list->showPopup();
     QAbstractItemView* view = list->view();
     const QPoint place = view->visualRect(view->model()->index(row, 0)).center();
-    timed(kind, {bench}, [&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place); });
+    const qsizetype said = messages.messages().size();
+    yardstick::action(
+        QString::fromUtf8(kind),
+        [&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place); },
+        [&] {
+            return !view->isVisible() &&
+                   (list->currentIndex() == row || messages.messages().size() > said);
+        });
 }
 
 } // namespace
@@ -66,23 +67,39 @@ int main(int argc, char* argv[]) {
         platform::testing::ModalWatch watch(QStringLiteral("ResponseBenchWindow"), [&](QWidget*) {
             if (!QTest::qWaitForWindowExposed(&bench))
                 return;
-            timed("loopback button", {&bench, &loopback}, [&] { click(&bench, "LoopbackButton"); });
-            timed("loopback: remote", {&loopback}, [&] { click(&loopback, "RemoteLoopback"); });
-            timed("loopback: local", {&loopback}, [&] { click(&loopback, "LocalLoopback"); });
-            timed("loopback: confirm", {&bench}, [&] { click(&loopback, "ConfirmButton"); });
-            pick("channel", &bench, "ComboBox2", r % 4);
-            timed("VF level: wrong", {&vfLevel}, [&] { click(&vfLevel, "Option2"); });
-            timed("VF level: right", {&bench}, [&] { click(&vfLevel, "Option4"); });
-            pick("level: wrong", &bench, "ComboBox3", 3);
-            pick("level: -13 dB", &bench, "ComboBox3", 2);
+            const auto checked = [](QWidget* window, const char* name) {
+                auto* button = window->findChild<QAbstractButton*>(QLatin1String(name));
+                return button && button->isChecked();
+            };
+            yardstick::action(
+                "loopback button", [&] { click(&bench, "LoopbackButton"); },
+                [&] { return loopback.isVisible(); });
+            yardstick::action(
+                "loopback: remote", [&] { click(&loopback, "RemoteLoopback"); },
+                [&] { return checked(&loopback, "RemoteLoopback"); });
+            yardstick::action(
+                "loopback: local", [&] { click(&loopback, "LocalLoopback"); },
+                [&] { return checked(&loopback, "LocalLoopback"); });
+            yardstick::action(
+                "loopback: confirm", [&] { click(&loopback, "ConfirmButton"); },
+                [&] { return !loopback.isVisible(); });
+            pick("channel", &bench, "ComboBox2", r % 4, messages);
+            yardstick::action(
+                "VF level: wrong", [&] { click(&vfLevel, "Option2"); },
+                [&] { return vfLevel.isVisible(); });
+            yardstick::action(
+                "VF level: right", [&] { click(&vfLevel, "Option4"); },
+                [&] { return !vfLevel.isVisible(); });
+            pick("level: wrong", &bench, "ComboBox3", 3, messages);
+            pick("level: -13 dB", &bench, "ComboBox3", 2, messages);
             for (int f = 0; f < 16; ++f)
-                pick("frequency", &bench, "ComboBox1", f);
-            pick("frequency: refused", &bench, "ComboBox1", r % 16);
-            pick("level: -13 dB", &bench, "ComboBox3", 2);
-            timed("exit button", {&menu}, [&] { click(&bench, "ExitButton"); });
+                pick("frequency", &bench, "ComboBox1", f, messages);
+            pick("frequency: refused", &bench, "ComboBox1", r % 16, messages);
+            pick("level: -13 dB", &bench, "ComboBox3", 2, messages);
+            yardstick::action(
+                "exit button", [&] { click(&bench, "ExitButton"); },
+                [&] { return !bench.isVisible(); });
         });
-        QElapsedTimer clock;
-        clock.start();
         // Returns when the bench has closed; the first opening also loads its pictures.
         click(&menu, "EffectButton3");
         if (!watch.ok()) {
@@ -91,6 +108,5 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    g_times.reportAll();
-    return 0;
+    return yardstick::finish();
 }

@@ -1,48 +1,30 @@
-// How long each student action in the subrack and payload tables takes, handling and a full
-// repaint of the window together, against the 16 ms of one frame. Not a test: run it by hand
-// (under a real display or QT_QPA_PLATFORM=offscreen) and read the figures.
+// Student actions in the emulator's subrack and payload tables, timed by the benchmarks'
+// yardstick from the event to their pixels on the X server, against the 16 ms of one frame:
+// benchmarks/actions.sh.
+#include "yardstick.h"
+
 #include "emulator/payloadwindow.h"
 #include "emulator/subrackwindow.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/windowshots.h"
 #include "shell/lab.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
+using platform::testing::control;
 
 namespace {
 
 const int Rounds = 200;
 
-void report(const char* what, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-28s median %6.3f ms  95%% %6.3f ms  max %6.3f ms\n", what, ms[ms.size() / 2],
-                ms[ms.size() * 95 / 100], ms.back());
+QRadioButton* radio(QWidget* window, const char* name, int n) {
+    return control<QRadioButton>(window, (QByteArray(name) + QByteArray::number(n)).constData());
 }
 
-// `act` then a synchronous repaint of `window`, timed together, `Rounds` times.
-void measure(const char* what, QWidget* window, const std::function<void(int)>& act) {
-    std::vector<double> ms;
-    for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        act(i);
-        window->repaint();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-        QCoreApplication::processEvents();
-    }
-    report(what, ms);
-}
-
-void clickRadio(QWidget* window, const QString& name) {
-    auto* button = window->findChild<QRadioButton*>(name);
+void clickRadio(QRadioButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
 }
 
@@ -59,31 +41,36 @@ int main(int argc, char* argv[]) {
     // The real start-up first, so the first showings below pay what they pay in the lab.
     Lab lab;
     QTest::qWait(200);
+    const auto none = [](int) {};
 
     SubrackWindow& subrack = lab.subrack();
-    QElapsedTimer first;
-    first.start();
     subrack.show();
-    subrack.repaint();
-    std::printf("%-28s %6.3f ms\n", "subrack first showing", double(first.nsecsElapsed()) / 1e6);
-    auto* cards = subrack.findChild<QListWidget*>(QStringLiteral("CardList"));
-    measure("subrack slot click", &subrack, [&](int i) {
-        clickRadio(&subrack, QStringLiteral("SlotButton%1").arg(i % 2 ? 3 : 7));
-    });
-    clickRadio(&subrack, QStringLiteral("SlotButton7"));
-    measure("subrack card pick", &subrack, [&](int i) { clickRow(cards, i % 2); });
+    if (!QTest::qWaitForWindowExposed(&subrack))
+        qFatal("the subrack window is not shown");
+    auto* cards = control<QListWidget>(&subrack, "CardList");
+    const auto slot = [&](int i) { return radio(&subrack, "SlotButton", i % 2 ? 3 : 7); };
+    yardstick::actions(
+        "subrack: slot click", Rounds, none, [&](int i) { clickRadio(slot(i)); },
+        [&](int i) { return slot(i)->isChecked(); });
+    clickRadio(radio(&subrack, "SlotButton", 7));
+    yardstick::actions(
+        "subrack: card pick", Rounds, none, [&](int i) { clickRow(cards, i % 2); },
+        [&](int i) { return cards->currentRow() == i % 2; });
     subrack.hide();
 
     PayloadWindow& payload = lab.payload();
-    first.restart();
     payload.show();
-    payload.repaint();
-    std::printf("%-28s %6.3f ms\n", "payload first showing", double(first.nsecsElapsed()) / 1e6);
-    auto* structure = payload.findChild<QListWidget*>(QStringLiteral("StructureList"));
-    measure("payload element click", &payload, [&](int i) {
-        clickRadio(&payload, QStringLiteral("ElementButton%1").arg(i % 2 ? 25 : 1));
-    });
-    clickRadio(&payload, QStringLiteral("ElementButton1"));
-    measure("payload structure pick", &payload, [&](int i) { clickRow(structure, i % 2); });
-    return 0;
+    if (!QTest::qWaitForWindowExposed(&payload))
+        qFatal("the payload window is not shown");
+    auto* structure = control<QListWidget>(&payload, "StructureList");
+    const auto element = [&](int i) { return radio(&payload, "ElementButton", i % 2 ? 25 : 1); };
+    yardstick::actions(
+        "payload: element click", Rounds, none, [&](int i) { clickRadio(element(i)); },
+        [&](int i) { return element(i)->isChecked(); });
+    clickRadio(radio(&payload, "ElementButton", 1));
+    yardstick::actions(
+        "payload: structure pick", Rounds, none, [&](int i) { clickRow(structure, i % 2); },
+        [&](int i) { return structure->currentRow() == i % 2; });
+    payload.hide();
+    return yardstick::finish();
 }

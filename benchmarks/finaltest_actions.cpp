@@ -1,7 +1,6 @@
-// How long the final test and its result dialog take over each action a student makes, from
-// the event to the end of the window's repaint: every one must fit well within a 16 ms frame.
-// Prints the median and the worst case of each kind of action over many runs.
-#include "actions_flexmux.h"
+// Each action a student makes in the final test and its result dialog, timed by the
+// benchmarks' yardstick from the event to its pixels on the X server: every one must fit well
+// within a 16 ms frame.
 #include "finaltest/finaltestbank.h"
 #include "finaltest/finaltestwindow.h"
 #include "platform/effectbutton.h"
@@ -11,11 +10,14 @@
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
+#include "yardstick.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -26,13 +28,6 @@
 using platform::testing::control;
 
 namespace {
-
-ActionTimes g_times;
-
-template <class F>
-void timed(const char* kind, std::initializer_list<QWidget*> windows, F&& action) {
-    g_times.time(kind, windows, std::forward<F>(action));
-}
 
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
@@ -55,9 +50,14 @@ int main(int argc, char* argv[]) {
         platform::testing::ModalWatch result(QStringLiteral("ResultDialog"), [](QWidget* d) {
             if (!QTest::qWaitForWindowExposed(d))
                 return;
+            QWidget* no = control(d, "EffectButton4");
             for (int i = 0; i < 3; ++i) {
-                timed("result: to file", {d}, [&] { click(d, "EffectButton3"); });
-                timed("result: no", {d}, [&] { click(d, "EffectButton4"); });
+                yardstick::action(
+                    "result: to file", [&] { click(d, "EffectButton3"); },
+                    [&] { return no->isVisible(); });
+                yardstick::action(
+                    "result: no", [&] { click(d, "EffectButton4"); },
+                    [&] { return !no->isVisible(); });
             }
             click(d, "EffectButton2");
         });
@@ -65,22 +65,31 @@ int main(int argc, char* argv[]) {
             if (!QTest::qWaitForWindowExposed(w))
                 return;
             auto* timer = control<QTimer>(w, "Timer1");
+            auto* bar = control<QProgressBar>(w, "ProgressBar1");
+            auto* box = control<QGroupBox>(w, "GroupBox1");
             auto& run = static_cast<FinalTestWindow&>(*w);
             for (int position = 1; position <= 15; ++position) {
-                for (int t = 0; t < 3; ++t)
-                    timed("test: timer tick", {w}, [&] {
-                        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-                    });
+                for (int t = 0; t < 3; ++t) {
+                    const int before = bar->value();
+                    yardstick::action(
+                        "test: timer tick",
+                        [&] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); },
+                        [&] { return bar->value() > before; });
+                }
                 const QString right =
                     FinalTestBank::entry(run.drawnQuestions()[size_t(position - 1)]).rightAnswer;
                 for (auto* radio : w->findChildren<QRadioButton*>()) {
                     if (radio->text() == right)
-                        timed("test: pick an answer", {w},
-                              [&] { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, 16)); });
+                        yardstick::action(
+                            "test: pick an answer",
+                            [&] { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, 16)); },
+                            [&] { return radio->isChecked(); });
                 }
                 // The 15th answer opens the result dialog, whose time is its own.
                 if (position < 15)
-                    timed("test: answer button", {w}, [&] { click(w, "AnswerButton"); });
+                    yardstick::action(
+                        "test: answer button", [&] { click(w, "AnswerButton"); },
+                        [&] { return box->title() == QString::number(position + 1); });
                 else
                     click(w, "AnswerButton");
             }
@@ -93,6 +102,5 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    g_times.reportAll();
-    return 0;
+    return yardstick::finish();
 }

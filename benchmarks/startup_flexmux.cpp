@@ -1,5 +1,5 @@
-// The course's real start-up, up to the first paint of its menu.
-#include "firstpaint.h"
+// The course's real start-up, up to the first pixels of its menu.
+#include "firstpixels.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 
@@ -8,6 +8,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Course course;
-    QuitAtFirstPaint probe(&course.menu());
+    FirstPixels probe(&course.menu());
     return app.exec();
 }

@@ -1,5 +1,5 @@
-// The lab's real start-up, up to the first paint of its menu.
-#include "firstpaint.h"
+// The lab's real start-up, up to the first pixels of its menu.
+#include "firstpixels.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 
@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     // As run.sh starts it: in its own folder, where its page lies.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     Lab lab;
-    QuitAtFirstPaint probe(&lab.menu());
+    FirstPixels probe(&lab.menu());
     return app.exec();
 }

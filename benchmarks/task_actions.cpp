@@ -1,13 +1,13 @@
-// Time of each action of the configuration task, from the event to the end of the window's
-// repaint, against the 16 ms of one frame. Run in the program's folder (it loads the menu's
-// done picture on exit), on an X display or offscreen: cd build/flexmux_lab && ./task_actions
-#include "actiontimer.h"
+// Each action of the configuration task, timed by the benchmarks' yardstick: from the event
+// to its pixels on the X server, against the 16 ms of one frame. Run in the program's folder
+// (it loads the menu's done picture on exit): benchmarks/actions.sh.
 #include "platform/messagerecorder.h"
 #include "platform/testing/windowshots.h"
 #include "platform/windows.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
 #include "task/taskwindow.h"
+#include "yardstick.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,29 +40,29 @@ int main(int argc, char* argv[]) {
         return right;
     };
 
-    measure(
-        "digit typed", &task, [&] { first->setText(QStringLiteral("1")); },
+    yardstick::measure(
+        "digit typed", [&] { first->setText(QStringLiteral("1")); },
         [&] { QTest::keyClick(first, Qt::Key_5); },
         [&] { return first->text() == QStringLiteral("15"); });
-    measure(
-        "Enter to the next box", &task, [&] { first->setFocus(); },
+    yardstick::measure(
+        "Enter to the next box", [&] { first->setFocus(); },
         [&] { QTest::keyClick(first, Qt::Key_Return); }, [&] { return second->hasFocus(); });
-    measure(
-        "check, wrong", &task, [&] { first->setText(QStringLiteral("99")); },
+    yardstick::measure(
+        "check, wrong", [&] { first->setText(QStringLiteral("99")); },
         [&] { QTest::mouseClick(check, Qt::LeftButton); },
         [&] { return said("Расчет не верен!"); });
-    measure(
-        "check, right", &task, solve, [&] { QTest::mouseClick(check, Qt::LeftButton); },
+    yardstick::measure(
+        "check, right", solve, [&] { QTest::mouseClick(check, Qt::LeftButton); },
         [&] { return said("Правильно") && exit->isVisible(); });
-    measure(
-        "back from the menu: set-up", &task,
+    yardstick::measure(
+        "back from the menu: set-up",
         [&] {
             first->setText(QStringLiteral("7"));
             platform::bringToFront(&menu);
         },
         [&] { task.showTask(); }, [&] { return first->text() == QStringLiteral("0"); });
-    measure(
-        "exit to the menu", &menu,
+    yardstick::measure(
+        "exit to the menu",
         [&] {
             task.showTask();
             QCoreApplication::processEvents();
@@ -72,5 +72,5 @@ int main(int argc, char* argv[]) {
         },
         [&] { QTest::mouseClick(exit, Qt::LeftButton); },
         [&] { return !task.isVisible() && messages.texts().isEmpty(); }, 30);
-    return 0;
+    return yardstick::finish();
 }

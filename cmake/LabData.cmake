@@ -30,16 +30,25 @@ endfunction()
 # Renders picture sources that are compiled into a program as resources and adds them to
 # `target` under the resource prefix `prefix`: "menu/background.png.svg" becomes
 # ":/prefix/background.png". A ".ppm" picture (raw pixels, for platform::StoredPicture) is
-# packed with zlib, which the picture unpacks a band at a time where it lies.
+# stored as it is: the picture is drawn from where it lies in the program, with no copy and
+# nothing to unpack, and only the pages of it that are drawn are read in. A source named
+# "x.ppm.svg@513x681" is drawn at its own size and then stretched once, here, to the size its
+# window shows it at, so that the window draws its pixels as they are.
 function(lab_add_pictures target prefix)
     set(pngs)
     set(raws)
-    foreach(src IN LISTS ARGN)
+    foreach(entry IN LISTS ARGN)
+        set(src "${entry}")
+        set(shown)
+        if(entry MATCHES "^(.*)@([0-9]+x[0-9]+)$")
+            set(src "${CMAKE_MATCH_1}")
+            set(shown "${CMAKE_MATCH_2}")
+        endif()
         get_filename_component(name "${src}" NAME)
         string(REGEX REPLACE "\\.svg$" "" name "${name}")
         set(out "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}/${name}")
         add_custom_command(OUTPUT "${out}"
-            COMMAND svgrender "${CMAKE_CURRENT_SOURCE_DIR}/${src}" "${out}"
+            COMMAND svgrender "${CMAKE_CURRENT_SOURCE_DIR}/${src}" "${out}" ${shown}
             DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${src}" svgrender
             COMMENT "Rendering ${prefix}/${name}" VERBATIM)
         if(name MATCHES "\\.ppm$")
@@ -58,7 +67,7 @@ function(lab_add_pictures target prefix)
         qt_add_resources(${target} "${target}_${prefix}_raw_pictures"
             PREFIX "/${prefix}"
             BASE "${CMAKE_CURRENT_BINARY_DIR}/pictures/${prefix}"
-            OPTIONS --compress-algo zlib
+            OPTIONS --no-compress
             FILES ${raws})
     endif()
 endfunction()

@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
+#include <QHash>
+
+#include <cmath>
 
 namespace platform {
 
@@ -29,25 +32,85 @@ QLabel* boldLabel(const QString& text, int pixelSize, const QColor& colour, QWid
     return label;
 }
 
+namespace {
+
+// No text is shrunk below this size: smaller letters are no longer read.
+constexpr int MinFitPixels = 8;
+
+struct FitKey {
+    QString font;
+    QString text;
+    QSize box;
+    int flags;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.text, key.box.width(), key.box.height(), key.flags);
+}
+
+} // namespace
+
 void fitText(QLabel* label) {
     QFont font = label->font();
+    const int designed = font.pixelSize();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect box = label->contentsRect();
+    const QString text = label->text();
+
+    // Each pixel size measured loads a font engine of its own, the dearest step of showing
+    // a text: a text fitted once keeps its size for every label like it (the sheets' pages,
+    // a window shown again).
+    static QHash<FitKey, int> fitted;
+    const FitKey key{font.key(), text, box.size(), flags};
+    if (const auto known = fitted.constFind(key); known != fitted.constEnd()) {
+        font.setPixelSize(*known);
+        label->setFont(font);
+        return;
+    }
+
     auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
-        const QRect need = QFontMetrics(font).boundingRect(box, flags, label->text());
+        const QRect need = QFontMetrics(font).boundingRect(box, flags, text);
         return need.width() <= box.width() && need.height() <= box.height();
     };
-    // Each size tried loads a font of its own, so search rather than step.
-    int lo = 8;
-    int hi = font.pixelSize();
-    if (!fits(hi)) {
+    int size = designed;
+    if (designed > MinFitPixels && !fits(designed)) {
+        // Widths and line heights grow about in proportion to the size: one measure at the
+        // designed size gives a guess, and halving settles the last pixel or two around it.
+        const QFontMetrics metrics(font);
+        int lo = MinFitPixels;
+        int hi = designed;
+        const qreal advance = metrics.horizontalAdvance(text);
+        const qreal line = metrics.lineSpacing();
+        if (advance > 0 && line > 0 && box.width() > 0) {
+            int guess = designed - 1;
+            for (; guess > lo; --guess) {
+                const qreal scale = qreal(guess) / designed;
+                const qreal lines = (flags & Qt::TextWordWrap)
+                                        ? std::ceil(advance * scale / (box.width() * 0.9))
+                                        : 1;
+                // Line heights are rounded down at each size: a pixel a line to spare.
+                if (lines * line * scale <= box.height() + lines &&
+                    ((flags & Qt::TextWordWrap) || advance * scale <= box.width()))
+                    break;
+            }
+            if (fits(guess)) {
+                lo = guess;
+                if (guess + 1 < hi)
+                    (fits(guess + 1) ? lo : hi) = guess + 1;
+            } else {
+                hi = guess;
+            }
+        }
         while (hi - lo > 1) {
             const int mid = (lo + hi) / 2;
             (fits(mid) ? lo : hi) = mid;
         }
-        font.setPixelSize(lo);
+        size = lo;
     }
+    fitted.insert(key, size);
+    font.setPixelSize(size);
     label->setFont(font);
 }
 

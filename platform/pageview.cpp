@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
@@ -18,6 +19,37 @@ namespace {
 // it) names a file on another machine, reached over the network.
 bool onThisMachine(const QUrl& url) {
     return url.isLocalFile() && url.host().isEmpty();
+}
+
+// A page is laid out whole before it is shown, in one go: a file far above any real page
+// would keep the window frozen for seconds. The course's largest page is tens of kilobytes.
+constexpr qint64 MaxPageBytes = 8 * 1024 * 1024;
+
+QString megabytes(qint64 bytes) {
+    return QLocale(QLocale::Russian).toString(double(bytes) / (1024 * 1024), 'f', 1) +
+           QStringLiteral(" МБ");
+}
+
+QString errorPage(const QString& heading, const QString& reason, const QString& path,
+                  const QString& detail) {
+    return QStringLiteral("<html><body style=\"font-family: sans-serif;\">"
+                          "<h2 style=\"color:#c0392b;\">%1</h2>"
+                          "<p>%2</p>"
+                          "<p style=\"color:#14305c;\"><b>%3</b></p>"
+                          "<p>%4</p></body></html>")
+        .arg(heading.toHtmlEscaped(), reason.toHtmlEscaped(),
+             QDir::toNativeSeparators(path).toHtmlEscaped(), detail.toHtmlEscaped());
+}
+
+QString tooLargePage(const QString& path, qint64 size) {
+    return errorPage(QStringLiteral("Страница слишком велика"),
+                     QStringLiteral("Файл занимает %1 (%2 байт), а страница может занимать не "
+                                    "больше %3:")
+                         .arg(megabytes(size), QLocale(QLocale::Russian).toString(size),
+                              megabytes(MaxPageBytes)),
+                     path,
+                     QStringLiteral("Такой файл не похож на страницу курса. Проверьте папки с "
+                                    "материалами курса и сообщите преподавателю."));
 }
 
 } // namespace
@@ -69,6 +101,12 @@ void PageView::load(const QString& path) {
         return;
     }
     file.close();
+    if (info.size() > MaxPageBytes) {
+        m_error = true;
+        setSource(QUrl());
+        setHtml(tooLargePage(path, info.size()));
+        return;
+    }
     m_error = false;
     setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
 }
@@ -106,6 +144,9 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     QFile file(resolveAbsolutePath(QFileInfo(url.toLocalFile()).absoluteFilePath()));
     if (!file.open(QIODevice::ReadOnly))
         return QVariant();
+    // Also a page that grew since it was asked for.
+    if (type == QTextDocument::HtmlResource && file.size() > MaxPageBytes)
+        return tooLargePage(QFileInfo(file).filePath(), file.size());
     const QByteArray bytes = file.readAll();
     if (type == QTextDocument::HtmlResource)
         return decodePage(bytes);
@@ -128,14 +169,10 @@ void PageView::followLink(const QUrl& link) {
 void PageView::showErrorPage(const QString& path) {
     m_error = true;
     setSource(QUrl());
-    const QString shown = QDir::toNativeSeparators(path).toHtmlEscaped();
-    setHtml(QStringLiteral("<html><body style=\"font-family: sans-serif;\">"
-                           "<h2 style=\"color:#c0392b;\">Страница не найдена</h2>"
-                           "<p>Не удаётся открыть файл:</p>"
-                           "<p style=\"color:#14305c;\"><b>%1</b></p>"
-                           "<p>Проверьте, что папки с материалами курса лежат рядом с программой, "
-                           "и сообщите преподавателю.</p></body></html>")
-                .arg(shown));
+    setHtml(errorPage(QStringLiteral("Страница не найдена"),
+                      QStringLiteral("Не удаётся открыть файл:"), path,
+                      QStringLiteral("Проверьте, что папки с материалами курса лежат рядом с "
+                                     "программой, и сообщите преподавателю.")));
 }
 
 } // namespace platform

@@ -6,8 +6,8 @@ namespace platform {
 
 // The embedded page viewer. It is only ever navigated to a local file path: it shows the
 // page with its pictures and follows links between local pages, shows its own error page
-// for a file it cannot open, reads pages in UTF-8 or Windows-1251, and never touches the
-// network.
+// for a file it cannot open or one far too large to be a page (laid out, it would freeze the
+// window), reads pages in UTF-8 or Windows-1251, and never touches the network.
 class PageView : public QTextBrowser {
     Q_OBJECT
 public:

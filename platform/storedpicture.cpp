@@ -154,6 +154,10 @@ void StoredPicture::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), palette().window());
         return;
     }
+    if (m_image.size() == size()) {
+        painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), m_image);
 }
@@ -172,8 +176,10 @@ QPixmap storedPng(const QString& path) {
 void StoredPicture::paintPacked(QPainter& painter, const QRect& dirty) {
     constexpr int Band = 32;
     const int rows = m_size.height();
+    // A picture stored at the size it is shown is copied row for row: no stretch, no margin.
+    const bool asStored = m_size == size();
     const qreal scale = qreal(height()) / rows;
-    const int margin = 2 + int(std::ceil(1 / scale));
+    const int margin = asStored ? 0 : 2 + int(std::ceil(1 / scale));
     const qsizetype stride = qsizetype(m_size.width()) * 3;
     QByteArray buffer(stride * (Band + 2 * margin), Qt::Uninitialized);
     auto* pixels = reinterpret_cast<uchar*>(buffer.data());
@@ -181,7 +187,7 @@ void StoredPicture::paintPacked(QPainter& painter, const QRect& dirty) {
     Unpacker unpacker(m_packed, m_packedSize);
     QByteArray header(m_pixelsAt, Qt::Uninitialized);
     bool ok = unpacker.read(reinterpret_cast<uchar*>(header.data()), m_pixelsAt);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !asStored);
     int held = 0; // rows [held, read) are in the buffer
     int read = 0;
     int covered = 0; // window rows drawn so far
@@ -202,6 +208,10 @@ void StoredPicture::paintPacked(QPainter& painter, const QRect& dirty) {
         if (!ok || bottom <= top || bottom <= dirty.top())
             continue;
         const QImage band(pixels, m_size.width(), to - from, stride, QImage::Format_RGB888);
+        if (asStored) {
+            painter.drawImage(QPoint(0, from), band);
+            continue;
+        }
         painter.setClipRect(QRect(0, top, width(), bottom - top));
         painter.drawImage(QRectF(0, from * scale, width(), (to - from) * scale), band);
     }

@@ -46,7 +46,6 @@ FinalTestWindow::FinalTestWindow(StudentRecord& record, QWidget* parent)
     m_questionBox = new QGroupBox(this);
     m_questionBox->setObjectName(QStringLiteral("GroupBox1"));
     m_questionBox->setGeometry(0, 0, 609, 169);
-    m_questionBox->setFont(boldFont({QStringLiteral("Arial Black"), QStringLiteral("Arial")}, 19));
     m_questionBox->setAutoFillBackground(true);
     paint(m_questionBox, QPalette::Window, LightGreen);
     paint(m_questionBox, QPalette::WindowText, Maroon);
@@ -106,6 +105,17 @@ FinalTestWindow::FinalTestWindow(StudentRecord& record, QWidget* parent)
     m_currentQuestion = 1;
     m_questionBox->setTitle(QStringLiteral("1"));
     FinalTestBank::entry(1); // the bank is built with the window
+}
+
+void FinalTestWindow::showEvent(QShowEvent* event) {
+    // A box with a caption measures its caption's font at once: the box's own font waits for
+    // the first showing, as no one sees the caption before.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_questionBox->setFont(
+            boldFont({QStringLiteral("Arial Black"), QStringLiteral("Arial")}, 19));
+    }
+    QDialog::showEvent(event);
 }
 
 void FinalTestWindow::start() {

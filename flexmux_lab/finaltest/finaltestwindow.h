@@ -42,6 +42,9 @@ Q_SIGNALS:
     // The menu button: the test has been asked to close and the menu is wanted.
     void menuRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void answer();
     void tick();
@@ -61,4 +64,5 @@ private:
     std::array<QRadioButton*, 3> m_answers{};
     QProgressBar* m_timeBar = nullptr;
     QTimer* m_timer = nullptr;
+    bool m_shownOnce = false;
 };

@@ -192,7 +192,7 @@ void MenuWindow::buildHelpPanel(QWidget* stage) {
         line->setObjectName(QStringLiteral("Credit%1").arg(i + 1));
         line->setGeometry(24, 170 + 44 * i, 473, 24);
         line->setAlignment(Qt::AlignCenter);
-        platform::fitText(line);
+        m_credits[size_t(i)] = line;
     }
 
     auto* literature =
@@ -232,6 +232,8 @@ void MenuWindow::openHelp() {
         m_literature = new platform::PageView(m_literaturePanel);
         m_literature->setObjectName(QStringLiteral("WebBrowser1"));
         m_literature->setGeometry(0, 0, 473, 249);
+        for (QLabel* line : m_credits)
+            platform::fitText(line);
     }
     m_helpPanel->show();
     m_helpPanel->raise();

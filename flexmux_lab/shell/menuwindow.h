@@ -56,5 +56,7 @@ private:
     QFrame* m_helpPanel = nullptr;
     QFrame* m_literaturePanel = nullptr;
     platform::PageView* m_literature = nullptr;
+    // Fitted when the help panel is first shown: fitting measures their font.
+    std::array<QLabel*, 4> m_credits{};
     std::array<QLineEdit*, 3> m_edits{};
 };

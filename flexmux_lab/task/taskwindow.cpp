@@ -161,9 +161,6 @@ TaskWindow::TaskWindow(QWidget* parent)
         m_load[size_t(i)]->setAccessibleName(caption->text());
     }
 
-    QFont digits = font();
-    digits.setPixelSize(16);
-    digits.setBold(true);
     QFont captionFont = font();
     captionFont.setPixelSize(12);
     captionFont.setBold(true);
@@ -177,7 +174,6 @@ TaskWindow::TaskWindow(QWidget* parent)
         auto* edit = new QLineEdit(box);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setGeometry(28, 38, 49, 27);
-        edit->setFont(digits);
         edit->setAlignment(Qt::AlignCenter);
         edit->setInputMethodHints(Qt::ImhDigitsOnly);
         edit->setAccessibleName(QString(caption).replace(LineBreak, QStringLiteral(" ")));
@@ -278,6 +274,12 @@ void TaskWindow::showEvent(QShowEvent* event) {
         m_shownOnce = true;
         for (QLabel* label : std::as_const(m_fitted))
             platform::fitText(label);
+        // An entry box lays out its text for a font it is given.
+        QFont digits = font();
+        digits.setPixelSize(16);
+        digits.setBold(true);
+        for (QLineEdit* edit : m_boxes)
+            edit->setFont(digits);
         for (size_t i = 0; i < GroupRows.size(); ++i) {
             auto* picture = new QLabel(m_groups[i]);
             picture->setObjectName(QStringLiteral("Background"));

@@ -12,10 +12,13 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+
+#include <memory>
 
 using namespace platform;
 using platform::testing::writeFile;
@@ -51,11 +54,14 @@ private Q_SLOTS:
     void pageInUtf8AndWindows1251_data();
     void pageInUtf8AndWindows1251();
     void missingPageShowsOwnErrorPage();
+    void hugePageShowsOwnErrorPage();
     void followsLocalLinksOnly();
     void pageShowsItsPictures();
     void requestedPageLoadsWhenWanted();
 
     void glowLabelKeepsText();
+    void fitTextTakesTheLargestSizeThatFits_data();
+    void fitTextTakesTheLargestSizeThatFits();
 
     void storedPictureReadsRawPixels_data();
     void storedPictureReadsRawPixels();
@@ -246,6 +252,47 @@ void TestPlatformWidgets::missingPageShowsOwnErrorPage() {
     QVERIFY(view.showsErrorPage());
 }
 
+// A page far larger than any real one is not laid out (that froze the window for seconds):
+// the viewer says which file it is and how large, and goes on working.
+void TestPlatformWidgets::hugePageShowsOwnErrorPage() {
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    const QString huge = dir.filePath(QStringLiteral("huge.htm"));
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray row = "<p>Строка страницы, которая повторяется очень много раз.</p>\n";
+        file.write("<html><body>");
+        while (file.size() < 9 * 1024 * 1024)
+            file.write(row);
+        file.write("</body></html>");
+    }
+    const qint64 size = QFileInfo(huge).size();
+    writeFile(dir.filePath(QStringLiteral("small.htm")),
+              "<html><body><a href=\"huge.htm\">huge</a> small page</body></html>");
+
+    PageView view;
+    view.navigate(huge);
+    QVERIFY(view.showsErrorPage());
+    const QString text = view.toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Страница слишком велика")), qPrintable(text));
+    QVERIFY(text.contains(QDir::toNativeSeparators(huge)));
+    QString digits = text;
+    digits.remove(QLatin1Char(' ')).remove(QChar(0xa0));
+    QVERIFY2(digits.contains(QString::number(size)), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("повторяется")));
+    QCOMPARE(view.currentPath(), huge);
+
+    // A normal page still shows; a link to the huge one gets the same error page.
+    view.navigate(dir.filePath(QStringLiteral("small.htm")));
+    QVERIFY(!view.showsErrorPage());
+    QVERIFY(view.toPlainText().contains(QStringLiteral("small page")));
+    Q_EMIT view.anchorClicked(QUrl(QStringLiteral("huge.htm")));
+    QVERIFY(view.showsErrorPage());
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Страница слишком велика")));
+    QVERIFY(messages.messages().isEmpty());
+}
+
 void TestPlatformWidgets::followsLocalLinksOnly() {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("a.htm")),
@@ -319,6 +366,63 @@ void TestPlatformWidgets::glowLabelKeepsText() {
     GlowLabel label(QStringLiteral("1. Установите шлейф"));
     QCOMPARE(label.text(), QStringLiteral("1. Установите шлейф"));
     QVERIFY(label.graphicsEffect() != nullptr);
+}
+
+void TestPlatformWidgets::fitTextTakesTheLargestSizeThatFits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("designed");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("wrap");
+    const QString title = QStringLiteral("Лабораторно - практическое занятие      "
+                                         "\"Изучение гибкого мультиплексора\"");
+    QTest::newRow("fits as designed")
+        << QStringLiteral("2026 год") << 13 << QSize(473, 24) << false;
+    QTest::newRow("one line, too wide")
+        << QStringLiteral("Учебная лаборатория многоканальной связи") << 24 << QSize(300, 40)
+        << false;
+    QTest::newRow("wrapped title") << title << 32 << QSize(609, 105) << true;
+    QTest::newRow("wrapped, low box") << title << 32 << QSize(609, 50) << true;
+    QTest::newRow("narrow and tall") << title << 40 << QSize(120, 400) << true;
+    QTest::newRow("no room: the smallest size") << title << 20 << QSize(40, 10) << true;
+}
+
+// The size fitted is the one that stepping down from the designed size a pixel at a time
+// finds first, however few sizes the fitting itself measures; a label like one fitted before
+// takes the same size.
+void TestPlatformWidgets::fitTextTakesTheLargestSizeThatFits() {
+    QFETCH(QString, text);
+    QFETCH(int, designed);
+    QFETCH(QSize, box);
+    QFETCH(bool, wrap);
+    const auto make = [&] {
+        auto* label = new QLabel(text);
+        QFont font = label->font();
+        font.setBold(true);
+        font.setPixelSize(designed);
+        label->setFont(font);
+        label->setWordWrap(wrap);
+        label->setAlignment(Qt::AlignCenter);
+        label->resize(box);
+        return std::unique_ptr<QLabel>(label);
+    };
+    const auto label = make();
+    const int flags = Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0);
+    const auto fits = [&](int pixels) {
+        QFont font = label->font();
+        font.setPixelSize(pixels);
+        const QRect need = QFontMetrics(font).boundingRect(label->contentsRect(), flags, text);
+        return need.width() <= box.width() && need.height() <= box.height();
+    };
+    int expected = designed;
+    while (expected > 8 && !fits(expected))
+        --expected;
+
+    platform::fitText(label.get());
+    QCOMPARE(label->font().pixelSize(), expected);
+    QVERIFY(label->font().bold());
+    const auto again = make();
+    platform::fitText(again.get());
+    QCOMPARE(again->font().pixelSize(), expected);
 }
 
 void TestPlatformWidgets::storedPictureReadsRawPixels_data() {

@@ -125,9 +125,6 @@ AdmissionWindow::AdmissionWindow(QWidget* parent)
     palette.setColor(QPalette::ButtonText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font = sansFont();
-    font.setPixelSize(12);
-    setFont(font);
     platform::centreOnDesktop(this);
 
     m_rules = label("RulesLabel",
@@ -218,15 +215,39 @@ void AdmissionWindow::answer() {
 void AdmissionWindow::showQuestion() {
     const int index = m_run.questionIndex();
     m_question->setText(m_bank.question(index));
+    m_questionBox->setTitle(QStringLiteral("Вопрос %1").arg(index + 1));
+    for (int j = 0; j < AdmissionBank::ChoiceCount; ++j)
+        m_choices[size_t(j)]->setText(m_bank.choice(index, j));
+    // Measuring the texts loads their font: a question drawn at start-up waits for the
+    // window's first showing.
+    m_layoutPending = !isVisible();
+    if (!m_layoutPending)
+        layOutQuestion();
+}
+
+void AdmissionWindow::showEvent(QShowEvent* event) {
+    // The window's font is given when it is first shown: a captioned box measures its
+    // caption in the font it is given at once, and the window is hidden until then.
+    if (!m_fontSet) {
+        m_fontSet = true;
+        QFont font = sansFont();
+        font.setPixelSize(12);
+        setFont(font);
+    }
+    if (m_layoutPending) {
+        m_layoutPending = false;
+        layOutQuestion();
+    }
+    QWidget::showEvent(event);
+}
+
+void AdmissionWindow::layOutQuestion() {
     // One line; a wider font than the designed one is narrowed to stay inside the box.
     const int room = m_questionBox->width() - 2 * m_question->x();
     m_question->setFont(shrunkUntil(font(), [&](const QFont& f) {
         return QFontMetrics(f).horizontalAdvance(m_question->text()) <= room;
     }));
     m_question->adjustSize();
-    m_questionBox->setTitle(QStringLiteral("Вопрос %1").arg(index + 1));
-    for (int j = 0; j < AdmissionBank::ChoiceCount; ++j)
-        m_choices[size_t(j)]->setText(m_bank.choice(index, j));
     layOutChoices();
 }
 

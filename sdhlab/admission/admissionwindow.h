@@ -32,6 +32,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void startAttempt();
@@ -39,6 +40,7 @@ private:
     void choose(int choiceIndex);
     void answer();
     void showQuestion();
+    void layOutQuestion();
     void layOutChoices();
     void endAttempt();
     void retry();
@@ -58,4 +60,6 @@ private:
     QLabel* m_wrongResult = nullptr;
     QPushButton* m_retry = nullptr;
     QPushButton* m_close = nullptr;
+    bool m_fontSet = false;
+    bool m_layoutPending = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/storedpicture.h"
 #include "platform/windows.h"
 
+#include <algorithm>
 #include <array>
 #include <QCloseEvent>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+
+#include <tuple>
 
 using platform::guarded;
 
@@ -33,14 +37,19 @@ const std::array<ButtonRow, 5> ButtonRows{{
     {Role::Exit, "ExitButton", "Выход", 488},
 }};
 
-// The caption split at the blank that gives the two most even lines.
-QString twoLines(const QString& caption, const QFontMetrics& metrics) {
+// The caption split at the blank that gives the two most even lines, from one layout of the
+// whole caption: shaping the text is the dear part, and it is done once, not for each half.
+QString twoLines(const QString& caption, const QFont& font) {
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal total = line.naturalTextWidth();
     QString best = caption;
-    int widest = metrics.horizontalAdvance(caption);
+    qreal widest = total;
     for (qsizetype i = caption.indexOf(QLatin1Char(' ')); i >= 0;
          i = caption.indexOf(QLatin1Char(' '), i + 1)) {
-        const int width = std::max(metrics.horizontalAdvance(caption.left(i)),
-                                   metrics.horizontalAdvance(caption.mid(i + 1)));
+        const qreal width = std::max(line.cursorToX(int(i)), total - line.cursorToX(int(i) + 1));
         if (width < widest) {
             widest = width;
             best = caption.left(i) + QLatin1Char('\n') + caption.mid(i + 1);
@@ -77,14 +86,21 @@ protected:
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
         option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        // The lines are worked out once for a caption, font and width.
         const int room = option.rect.width() - 2 * style()->pixelMetric(QStyle::PM_ButtonMargin);
-        const bool wrap = m_alwaysTwoLines || fontMetrics().horizontalAdvance(caption) > room;
-        option.text = wrap ? twoLines(caption, fontMetrics()) : caption;
+        if (m_linesFor != std::tuple(caption, font(), room)) {
+            m_linesFor = {caption, font(), room};
+            const bool wrap = m_alwaysTwoLines || fontMetrics().horizontalAdvance(caption) > room;
+            m_lines = wrap ? twoLines(caption, font()) : caption;
+        }
+        option.text = m_lines;
         painter.drawControl(QStyle::CE_PushButtonLabel, option);
     }
 
 private:
     bool m_alwaysTwoLines;
+    std::tuple<QString, QFont, int> m_linesFor;
+    QString m_lines;
 };
 
 // The right edge of the button column, which the title does not pass.
@@ -97,17 +113,32 @@ QLabel* titleLabel(const char* name, const QString& text, QPoint place, QWidget*
     font.setFamilies(
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     font.setPixelSize(18);
-    // Where none of Arial's stand-ins is installed, the font used instead may run wider:
-    // condensed, it keeps the title within the window.
-    const int room = ColumnRight - place.x();
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    // Hinting keeps the width from shrinking in proportion, hence the steps after the guess.
-    for (int stretch = 100 * room / width; width > room && stretch >= 50; --stretch) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
-            break;
-    }
+    // Arial and its stand-ins hold every letter of the title: no fallback faces to gather.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    // Measured in the font as the label resolves it, the one its size hint and its paint
+    // use: a font of the same face resolved otherwise is a font loaded once more.
     label->setFont(font);
+    const int room = ColumnRight - place.x();
+    const auto width = [&](int stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        return label->fontMetrics().horizontalAdvance(text);
+    };
+    // Where none of Arial's stand-ins is installed, the font used instead may run wider:
+    // condensed, it keeps the title within the window. Hinting keeps the width from
+    // shrinking in proportion, so the proportional guess is settled by halving.
+    const int designed = label->fontMetrics().horizontalAdvance(text);
+    if (designed > room) {
+        const int guess = std::clamp(100 * room / designed, 50, 99);
+        int lo = 50; // the narrowest stretch, taken when nothing fits
+        int hi = 100;
+        (width(guess) <= room ? lo : hi) = guess;
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (width(mid) <= room ? lo : hi) = mid;
+        }
+        width(lo);
+    }
     label->move(place);
     label->adjustSize();
     return label;

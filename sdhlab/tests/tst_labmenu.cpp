@@ -107,23 +107,12 @@ void TestLabMenu::menuWindowAsDesigned() {
     auto* rack = child<platform::StoredPicture>(menu, "RackPicture");
     QVERIFY(rack);
     QCOMPARE(rack->geometry(), QRect(8, 8, 513, 681));
-    // The stored photograph, shown stretched to its place as a stretching label shows it.
+    // The photograph is stored stretched to its place, and shown as it is stored.
     const QImage& stored = rack->image();
-    QCOMPARE(stored.size(), QSize(488, 653));
+    QCOMPARE(stored.size(), QSize(513, 681));
     const QImage shown = rack->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage stretched =
-        stored.scaled(513, 681, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), stretched.size());
-    int worst = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = stretched.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-        }
-    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    const QImage expected = stored.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected);
 
     const struct {
         const char* name;

@@ -1,6 +1,8 @@
-// svgrender SOURCE.svg OUTPUT.{jpg,bmp,png,ppm}
+// svgrender SOURCE.svg OUTPUT.{jpg,bmp,png,ppm} [WIDTHxHEIGHT]
 // Draws the picture at the size its <svg> element declares, on white, so that the
 // programs find their pictures at the designed sizes without any binary in the sources.
+// With a size, the picture so drawn is then stretched smoothly to that size: the size a
+// window shows it at, which then draws it without scaling at every paint.
 #include <cstdio>
 #include <QByteArray>
 #include <QDir>
@@ -11,8 +13,9 @@
 #include <QSvgRenderer>
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: svgrender SOURCE.svg OUTPUT.{jpg,bmp,png,ppm}\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: svgrender SOURCE.svg OUTPUT.{jpg,bmp,png,ppm} [WIDTHxHEIGHT]\n");
         return 2;
     }
     // Text in the pictures needs the font machinery, but never a display.
@@ -39,6 +42,16 @@ int main(int argc, char* argv[]) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         renderer.render(&painter);
+    }
+    if (argc == 4) {
+        const QList<QByteArray> shown = QByteArray(argv[3]).split('x');
+        const QSize stretched =
+            shown.size() == 2 ? QSize(shown[0].toInt(), shown[1].toInt()) : QSize();
+        if (stretched.isEmpty()) {
+            std::fprintf(stderr, "svgrender: %s is not a size WIDTHxHEIGHT\n", argv[3]);
+            return 1;
+        }
+        image = image.scaled(stretched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QDir().mkpath(QFileInfo(output).absolutePath());
     // For JPEG the quality; for PNG Qt reads it as the inverse of the compression, and the
