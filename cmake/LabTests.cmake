@@ -32,7 +32,9 @@ function(lab_add_test name)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${LAB_TEST_ENV}" TIMEOUT 300)
     if(T_ACTIVATION)
-        add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh" $<TARGET_FILE:${name}>
+        # The cross build's emulator is not put before a command that is a script: name it.
+        add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh"
+                 ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>
                  WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
         # Alone: on a loaded machine the window manager hands the focus on late.
         set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "${LAB_WM_TEST_ENV}" TIMEOUT 300
