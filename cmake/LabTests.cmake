@@ -16,6 +16,14 @@ set(LAB_WM_TEST_ENV
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# Where the build folder lies for a test program: a Windows one under Wine sees the host's
+# files on the drive Z:, and a test that works in a folder on C: must name the drive.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    set(LAB_TEST_DRIVE "Z:")
+else()
+    set(LAB_TEST_DRIVE "")
+endif()
+
 # BESIDE <folder> puts the test program into that folder (a program's build folder), so that
 # what the program finds beside itself, the test finds too. ACTIVATION adds the run under a
 # window manager.

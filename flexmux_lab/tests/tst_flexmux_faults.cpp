@@ -25,7 +25,9 @@
 #include <QTextBlock>
 
 #include <functional>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using platform::MessageRecorder;
 using platform::testing::control;
@@ -38,9 +40,28 @@ namespace {
 const QByteArray EarlierResults("\xC8\xE2\xE0\xED\xEE\xE2\r\n\xCF\xE5\xF2\xF0\r\n\xC3-1\r\n"
                                 "1\r\n1\r\n2\r\n1\r\n1\r\n1\r\n1\r\n15\r\n");
 
+#ifdef _WIN32
+// Faults made with links, /dev/full or permissions have no such making under Wine: QFile::link
+// makes a shortcut file there, there is no full device, and Wine runs as the host's user, root
+// in CI, whom permissions do not stop.
+const char* notMadeOnWindows(const char* row, bool permissions) {
+    if (permissions)
+        return "permissions stop nobody under Wine as root";
+    if (QByteArray(row).contains("link"))
+        return "QFile::link makes a Windows shortcut, not a link";
+    if (QByteArray(row).contains("disk full"))
+        return "Windows has no /dev/full";
+    return nullptr;
+}
+
+bool runsAsRoot() {
+    return false;
+}
+#else
 bool runsAsRoot() {
     return ::geteuid() == 0;
 }
+#endif
 
 void click(QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
@@ -473,6 +494,10 @@ void TestFlexmuxFaults::registrationFaults_data() {
 void TestFlexmuxFaults::registrationFaults() {
     QFETCH(int, index);
     const RegistrationFault& fault = ::registrationFaults()[index];
+#ifdef _WIN32
+    if (const char* why = notMadeOnWindows(fault.name, fault.needsNonRoot))
+        QSKIP(why);
+#endif
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
     platform::testing::WorkingFolder folder;
@@ -508,6 +533,10 @@ void TestFlexmuxFaults::confirmationFaults_data() {
 void TestFlexmuxFaults::confirmationFaults() {
     QFETCH(int, index);
     const ConfirmationFault& fault = ::confirmationFaults()[index];
+#ifdef _WIN32
+    if (const char* why = notMadeOnWindows(fault.name, fault.needsNonRoot))
+        QSKIP(why);
+#endif
     if (fault.needsNonRoot && runsAsRoot())
         QSKIP("runs as root, whom permissions do not stop");
     platform::testing::WorkingFolder folder;

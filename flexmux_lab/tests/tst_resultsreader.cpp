@@ -234,9 +234,12 @@ void TestResultsReader::programPrintsAndExits() {
     QCOMPARE(reader.exitCode(), 1);
     const QString out = QString::fromUtf8(reader.readAllStandardOutput());
     QVERIFY2(out.contains(QStringLiteral("Иванов   Пётр  ТК-21")), qPrintable(out));
-    QCOMPARE(QString::fromUtf8(reader.readAllStandardError()),
-             QStringLiteral("other.txt: not a results file: 1 lines; a results file has 3 "
-                            "(registered only) or 11\n"));
+    QString err = QString::fromUtf8(reader.readAllStandardError());
+#ifdef Q_OS_WIN
+    err.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); // the console's text mode
+#endif
+    QCOMPARE(err, QStringLiteral("other.txt: not a results file: 1 lines; a results file has 3 "
+                                 "(registered only) or 11\n"));
 
     QProcess help;
     help.start(QStringLiteral(FLEXMUX_RESULTS_PROGRAM), {QStringLiteral("--help")});

@@ -1,5 +1,17 @@
 #include "platform/testing/offline.h"
 
+// Winsock before anything that brings in windows.h.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+// clang-format off
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
+// clang-format on
+#endif
+
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -92,12 +104,6 @@ bool networkGuardInPlace() {
 // module calls it and however it found the function: the guard overwrites the entries of
 // Winsock's functions with a jump to its own, at start-up, before any test runs. A test
 // program has no socket of its own to keep, so every one is refused.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#include <winsock2.h>
-#include <ws2tcpip.h>
 
 #include <array>
 #include <cstring>

@@ -35,8 +35,9 @@ cmake --build "$BUILD/host" -j "$(lab_jobs)" || exit 1
 # The fonts of the offscreen platform: the host's metric look-alikes of the Windows fonts.
 FONTS=$BUILD/fonts
 mkdir -p "$FONTS"
-for f in /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf \
-    /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/liberation/*.ttf; do
+# Only the look-alikes: a family the folder lacks (Arial) then falls back to one of them.
+rm -f "$FONTS"/*
+for f in /usr/share/fonts/truetype/liberation2/LiberationS*.ttf; do
     [ -f "$f" ] && ln -sf "$f" "$FONTS/"
 done
 

@@ -40,4 +40,14 @@ export WINEQT_PLUGIN_PATH="$(dos "$qt/plugins")"
 # The offscreen platform reads its fonts from a folder, not from the system.
 [ -n "$fonts" ] && export WINEQT_QPA_FONTDIR="$(dos "$fonts")"
 
-exec /usr/lib/wine/wine64 "$@"
+# An absolute host path in the arguments means the host's file: a test that moves to a folder
+# on C: would otherwise look for it there.
+args=("$1")
+shift
+for arg in "$@"; do
+    case $arg in
+    /*) [ -e "$(dirname "$arg")" ] && arg="Z:$arg" ;;
+    esac
+    args+=("$arg")
+done
+exec /usr/lib/wine/wine64 "${args[@]}"
