@@ -2,7 +2,8 @@
 ;   -DOUTFILE=<setup.exe> -DFILES=<files.nsh> -DUNFILES=<unfiles.nsh> installer.nsi
 ; The default folder is C:\Labs\<program>, not Program Files: the course writes the
 ; students' results (Test.txt) beside itself, and Program Files is read-only to students.
-Unicode true
+; The programs are 64-bit, and so is the installer (it runs where they run).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 

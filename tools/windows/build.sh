@@ -61,7 +61,9 @@ lab_wine_prefix "$WINEPREFIX_DIR" || exit 1
 
 if [ $package -eq 1 ]; then
     step "packages"
-    "$LAB_ROOT/tools/windows/package.sh" "$BUILD" "$QT" "$LAB_ROOT/dist" || exit 1
+    "$LAB_ROOT/tools/windows/package.sh" "$BUILD" "$QT" "$BUILD/packages" || exit 1
+    mkdir -p "$LAB_ROOT/dist"
+    cp "$BUILD"/packages/*-windows-x64.zip "$BUILD"/packages/*-windows-x64-setup.exe "$LAB_ROOT/dist/"
 fi
 
 status=0

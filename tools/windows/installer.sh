@@ -2,7 +2,7 @@
 # installer.sh PROGRAM FOLDER SETUP.exe: the NSIS installer of a laid-out program folder.
 # The file lists are written out so that the uninstaller removes exactly what was installed.
 set -euo pipefail
-program=$1 folder=$(cd "$2" && pwd) setup=$3
+program=$1 folder=$(cd "$2" && pwd) setup=$(realpath -m "$3")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 case $program in
 flexmux_lab) title="Маком-МХ" ;;

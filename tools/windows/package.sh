@@ -6,7 +6,9 @@
 # file with objdump: whatever is imported and found among Qt's, the compiler's and MinGW's
 # DLLs goes in; the rest is Windows' own.
 set -euo pipefail
-build=$1 qt=$2 out=$3
+build=$(cd "$1" && pwd) qt=$2
+mkdir -p "$3"
+out=$(cd "$3" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 stage=$build/stage
@@ -63,11 +65,9 @@ lay() {
 
 lay flexmux_lab html Рисунки
 # The teacher's results reader reads the course's Test.txt: it lives beside the course.
-cp "$build/flexmux_lab/results/flexmux_results.exe" "$stage/flexmux_lab/" 2>/dev/null ||
-    cp "$(find "$build" -name flexmux_results.exe -print -quit)" "$stage/flexmux_lab/"
+cp "$build/flexmux_lab/results/flexmux_results.exe" "$stage/flexmux_lab/"
 lay sdhlab html
 
-mkdir -p "$out"
 for program in flexmux_lab sdhlab; do
     dir=$stage/$program
     find "$dir" -name '*.exe' -o -name '*.dll' | while read -r f; do "$strip" "$f"; done
