@@ -4,9 +4,9 @@
 # source once into a cache outside the checkout, keyed by the Qt and the compiler versions.
 # The stamp file is written last: a folder without it is a run cut short and is built anew.
 
-LAB_WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+LAB_WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 libz-mingw-w64-dev python3
 wine wine64 nsis ninja-build cmake dpkg-dev xvfb openbox x11-utils xauth zip unzip
-fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-crosextra-carlito
+fonts-dejavu-core fonts-liberation fonts-liberation2
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev"
 
 lab_windows_apt() {

@@ -3,6 +3,7 @@
 # on a desktop with a window manager, photographed as a student sees it
 # (OUT_DIR/<program>-windows.png). Needs ImageMagick's import and convert.
 set -euo pipefail
+command -v import >/dev/null || { echo "screenshots.sh needs ImageMagick: apt-get install imagemagick" >&2; exit 1; }
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
