@@ -45,6 +45,11 @@ WINEPREFIX_DIR=$BUILD/wine
 EMULATOR="$LAB_ROOT/tools/windows/winerun.sh;--qt;$QT;--prefix;$WINEPREFIX_DIR;--fonts;$FONTS"
 
 step "configure"
+# A build made against another Qt (another cache or version) starts over.
+if [ -f "$BUILD/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_FIND_ROOT_PATH:UNINITIALIZED=$QT" "$BUILD/CMakeCache.txt"; then
+    rm -rf "$BUILD/CMakeCache.txt" "$BUILD/CMakeFiles" "$BUILD/build.ninja"
+fi
 if [ ! -f "$BUILD/build.ninja" ]; then
     cmake -S "$LAB_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$LAB_ROOT/cmake/mingw-w64-x86_64.cmake" \
