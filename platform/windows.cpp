@@ -73,7 +73,11 @@ void openModal(QDialog* dialog) {
     if (over && over != dialog && over->isVisible()) {
         dialog->winId();
         over->winId();
-        dialog->windowHandle()->setTransientParent(over->windowHandle());
+        // A window that was tied over this one earlier cannot also lie under it: a circle of
+        // transient parents sends the window system's ancestor walks round for ever.
+        QWindow* own = dialog->windowHandle();
+        if (!own->isAncestorOf(over->windowHandle(), QWindow::IncludeTransients))
+            own->setTransientParent(over->windowHandle());
     }
     dialog->exec();
 }
@@ -89,6 +93,10 @@ void showOver(QWidget* window, QWidget* modal) {
             const bool wasVisible = window->isVisible();
             if (wasVisible)
                 window->hide();
+            // A modal window opened while this one was active lies over it: untie that first,
+            // or the transient parents would go round in a circle (see openModal).
+            if (own->isAncestorOf(over, QWindow::IncludeTransients))
+                over->setTransientParent(nullptr);
             own->setTransientParent(over);
             bool watched = false;
             for (QObject* child : modal->children())
