@@ -76,7 +76,7 @@ if [ $run_tests -eq 1 ]; then
     step "tests under Wine"
     export WINEPREFIX=$WINEPREFIX_DIR
     # One Wine server for the whole run: starting it for each test costs seconds.
-    /usr/lib/wine/wineserver -p
+    /usr/lib/wine/wineserver -p60
     ctest --test-dir "$BUILD" --output-on-failure -j "$(lab_jobs)" || status=1
     /usr/lib/wine/wineserver -k 2>/dev/null
 fi
