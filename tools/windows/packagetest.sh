@@ -87,6 +87,7 @@ zipcheck() {
     # Started from the unpacked folder with no other DLL path, it keeps running: a missing
     # DLL would stop it at once.
     local log
+    /usr/lib/wine/wineserver -k 2>/dev/null
     log=$(cd "$dir" && "$root/tools/wmrun.sh" timeout 10 $wine "$program.exe" 2>&1)
     local rc=$?
     if [ $rc -eq 124 ]; then
@@ -105,11 +106,14 @@ rm -rf "$drive_c/ziptest"
 mkdir -p "$drive_c/ziptest" && (cd "$drive_c/ziptest" && unzip -q "$packages/flexmux_lab-windows-x64.zip")
 cp "$build/flexmux_lab/tst_flexmux_road.exe" "$dir/"
 cp "$(sed -n 's/^CMAKE_FIND_ROOT_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")/bin/Qt6Test.dll" "$dir/"
+/usr/lib/wine/wineserver -k 2>/dev/null
 out=$(cd "$dir" && WINEQT_FORCE_STDERR_LOGGING=1 \
     "$root/tools/wmrun.sh" timeout 200 $wine tst_flexmux_road.exe 2>&1)
 if [ $? -eq 0 ]; then pass "the course's road test from the unpacked zip"; else
     fail "the course's road test from the unpacked zip"; echo "$out" | grep -v '^PASS'; fi
 rm -rf "$drive_c/ziptest"
+# The installers need no display: nothing is left bound to the one above.
+/usr/lib/wine/wineserver -k 2>/dev/null
 
 install_check() {
     local program=$1 title=$2

@@ -50,4 +50,14 @@ for arg in "$@"; do
     esac
     args+=("$arg")
 done
+if [ "${WINEQT_QPA_PLATFORM:-}" = windows ]; then
+    # Real windows on this test's own X display: Wine's desktop process belongs to the display
+    # it started on, so a Wine server left from another display goes first, and this one goes
+    # too when the program ends. (These tests run alone.)
+    /usr/lib/wine/wineserver -k 2>/dev/null
+    /usr/lib/wine/wine64 "${args[@]}"
+    rc=$?
+    /usr/lib/wine/wineserver -k 2>/dev/null
+    exit $rc
+fi
 exec /usr/lib/wine/wine64 "${args[@]}"
