@@ -16,6 +16,14 @@ set(LAB_WM_TEST_ENV
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# Where the build folder lies for a test program: a Windows one under Wine sees the host's
+# files on the drive Z:, and a test that works in a folder on C: must name the drive.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    set(LAB_TEST_DRIVE "Z:")
+else()
+    set(LAB_TEST_DRIVE "")
+endif()
+
 # BESIDE <folder> puts the test program into that folder (a program's build folder), so that
 # what the program finds beside itself, the test finds too. ACTIVATION adds the run under a
 # window manager.
@@ -32,7 +40,9 @@ function(lab_add_test name)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${LAB_TEST_ENV}" TIMEOUT 300)
     if(T_ACTIVATION)
-        add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh" $<TARGET_FILE:${name}>
+        # The cross build's emulator is not put before a command that is a script: name it.
+        add_test(NAME ${name}_wm COMMAND "${PROJECT_SOURCE_DIR}/tools/wmrun.sh"
+                 ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>
                  WORKING_DIRECTORY "${T_WORKING_DIRECTORY}")
         # Alone: on a loaded machine the window manager hands the focus on late.
         set_tests_properties(${name}_wm PROPERTIES ENVIRONMENT "${LAB_WM_TEST_ENV}" TIMEOUT 300

@@ -29,7 +29,13 @@ QString resolvePath(const QString& base, const QString& windowsPath) {
         path.chop(1);
     const QStringList parts =
         QString(windowsPath).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+#ifdef _WIN32
+    // Windows' file systems find a name in any case themselves, and looking along a share's
+    // folders would reach out over the network for every component.
+    bool walking = false;
+#else
     bool walking = true; // once a component matches nothing, the rest is kept as written
+#endif
     for (const QString& part : parts) {
         if (part.isEmpty())
             continue;

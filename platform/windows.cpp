@@ -57,8 +57,15 @@ void bringToFront(QWidget* window) {
 }
 
 void centreOnDesktop(QWidget* window) {
-    if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        window->move(desktop->availableGeometry().center() - window->rect().center());
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    if (!desktop)
+        return;
+    // The frame is what is centred. Windows knows it as soon as the window exists; an X11
+    // window manager only once it has framed the window, and then places it itself.
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        window->winId();
+    const QRect outside(QPoint(), window->frameGeometry().size());
+    window->move(desktop->availableGeometry().center() - outside.center());
 }
 
 namespace {

@@ -234,6 +234,7 @@ void TestFlexmuxData::pageFitsItsViewerWidth() {
 }
 
 void TestFlexmuxData::pageIsSpelledRight() {
+    LAB_SKIP_SPELLING_OFF_LINUX();
     QFETCH(QString, windowsPath);
     const QString path = resolved(windowsPath);
     QVERIFY(QFileInfo(path).isFile());

@@ -151,12 +151,11 @@ public:
     }
     // Whether a new name is refused indeed.
     bool refuses() const {
-        const QByteArray probe = m_path + "/probe";
-        const int fd = open(probe.constData(), O_CREAT | O_WRONLY, 0644);
-        if (fd < 0)
+        QFile probe(QFile::decodeName(m_path + "/probe"));
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return true;
-        close(fd);
-        unlink(probe.constData());
+        probe.close();
+        probe.remove();
         return false;
     }
 

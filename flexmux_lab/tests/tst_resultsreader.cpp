@@ -77,6 +77,11 @@ Run runProgram(const QStringList& args, const QString& locale) {
     r.status = reader.exitCode();
     r.out = QString::fromUtf8(reader.readAllStandardOutput());
     r.err = QString::fromUtf8(reader.readAllStandardError());
+#ifdef Q_OS_WIN
+    // The console's text mode.
+    r.out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
     return r;
 }
 

@@ -1,16 +1,24 @@
 #include "platform/testing/offline.h"
 
+// Winsock before anything that brings in windows.h.
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+// clang-format off
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
+// clang-format on
+#endif
+
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include <cerrno>
-#include <dlfcn.h>
 #include <mutex>
-#include <netdb.h>
-#include <sys/socket.h>
 
 namespace {
 
@@ -29,6 +37,18 @@ void record(const QString& what) {
     attempts() << what;
 }
 
+} // namespace
+
+#ifndef _WIN32
+// The C library's functions are replaced for the whole process: the executable's own
+// definitions come first in the lookup, and the link exports them.
+#include <cerrno>
+#include <dlfcn.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+namespace {
+
 bool internet(int domain) {
     return domain == AF_INET || domain == AF_INET6;
 }
@@ -39,8 +59,6 @@ template <class F> F next(const char* name) {
 
 } // namespace
 
-// These replace the C library's functions for the whole process (the executable's own
-// definitions come first in the lookup, and the link exports them).
 extern "C" int socket(int domain, int type, int protocol) {
     if (internet(domain)) {
         record(QStringLiteral("socket(%1)").arg(domain == AF_INET ? "AF_INET" : "AF_INET6"));
@@ -73,15 +91,148 @@ extern "C" int getaddrinfo(const char* node, const char* service, const struct a
 
 namespace platform::testing {
 
-QStringList networkAttempts() {
-    std::lock_guard<std::mutex> hold(attemptsLock());
-    return attempts();
-}
-
 bool networkGuardInPlace() {
     return dlsym(RTLD_DEFAULT, "socket") == reinterpret_cast<void*>(&::socket) &&
            dlsym(RTLD_DEFAULT, "connect") == reinterpret_cast<void*>(&::connect) &&
            dlsym(RTLD_DEFAULT, "getaddrinfo") == reinterpret_cast<void*>(&::getaddrinfo);
+}
+
+} // namespace platform::testing
+
+#else
+// Every socket and host-name lookup of a Windows program goes through Winsock, whichever
+// module calls it and however it found the function: the guard overwrites the entries of
+// Winsock's functions with a jump to its own, at start-up, before any test runs. A test
+// program has no socket of its own to keep, so every one is refused.
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+QString family(int domain) {
+    return domain == AF_INET    ? QStringLiteral("AF_INET")
+           : domain == AF_INET6 ? QStringLiteral("AF_INET6")
+                                : QString::number(domain);
+}
+
+SOCKET WSAAPI guardSocket(int domain, int, int) {
+    record(QStringLiteral("socket(%1)").arg(family(domain)));
+    WSASetLastError(WSAEACCES);
+    return INVALID_SOCKET;
+}
+
+SOCKET WSAAPI guardWsaSocketW(int domain, int, int, LPWSAPROTOCOL_INFOW, GROUP, DWORD) {
+    return guardSocket(domain, 0, 0);
+}
+
+SOCKET WSAAPI guardWsaSocketA(int domain, int, int, LPWSAPROTOCOL_INFOA, GROUP, DWORD) {
+    return guardSocket(domain, 0, 0);
+}
+
+int WSAAPI guardConnect(SOCKET, const sockaddr* address, int) {
+    record(QStringLiteral("connect(%1)").arg(family(address ? address->sa_family : -1)));
+    WSASetLastError(WSAEACCES);
+    return SOCKET_ERROR;
+}
+
+int WSAAPI guardWsaConnect(SOCKET s, const sockaddr* address, int length, LPWSABUF, LPWSABUF, LPQOS,
+                           LPQOS) {
+    return guardConnect(s, address, length);
+}
+
+INT WSAAPI guardGetAddrInfo(PCSTR node, PCSTR, const ADDRINFOA*, PADDRINFOA*) {
+    record(QStringLiteral("getaddrinfo(%1)").arg(QString::fromLocal8Bit(node ? node : "")));
+    return WSANO_RECOVERY;
+}
+
+INT WSAAPI guardGetAddrInfoW(PCWSTR node, PCWSTR, const ADDRINFOW*, PADDRINFOW*) {
+    record(QStringLiteral("getaddrinfo(%1)").arg(node ? QString::fromWCharArray(node) : QString()));
+    return WSANO_RECOVERY;
+}
+
+hostent* WSAAPI guardGetHostByName(const char* node) {
+    record(QStringLiteral("getaddrinfo(%1)").arg(QString::fromLocal8Bit(node ? node : "")));
+    WSASetLastError(WSANO_RECOVERY);
+    return nullptr;
+}
+
+struct Hook {
+    const char* name;
+    void* replacement;
+};
+
+const std::array<Hook, 8>& hooks() {
+    static const std::array<Hook, 8> list{{
+        {"socket", reinterpret_cast<void*>(&guardSocket)},
+        {"WSASocketW", reinterpret_cast<void*>(&guardWsaSocketW)},
+        {"WSASocketA", reinterpret_cast<void*>(&guardWsaSocketA)},
+        {"connect", reinterpret_cast<void*>(&guardConnect)},
+        {"WSAConnect", reinterpret_cast<void*>(&guardWsaConnect)},
+        {"getaddrinfo", reinterpret_cast<void*>(&guardGetAddrInfo)},
+        {"GetAddrInfoW", reinterpret_cast<void*>(&guardGetAddrInfoW)},
+        {"gethostbyname", reinterpret_cast<void*>(&guardGetHostByName)},
+    }};
+    return list;
+}
+
+// mov rax, <replacement>; jmp rax
+using Jump = std::array<unsigned char, 12>;
+
+Jump jumpTo(void* target) {
+    Jump code{0x48, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xE0};
+    std::memcpy(code.data() + 2, &target, sizeof target);
+    return code;
+}
+
+void* entry(const char* name) {
+    HMODULE winsock = LoadLibraryW(L"ws2_32.dll");
+    return winsock ? reinterpret_cast<void*>(GetProcAddress(winsock, name)) : nullptr;
+}
+
+bool install() {
+    bool all = true;
+    for (const Hook& hook : hooks()) {
+        void* at = entry(hook.name);
+        DWORD was = 0;
+        if (!at || !VirtualProtect(at, sizeof(Jump), PAGE_EXECUTE_READWRITE, &was)) {
+            all = false;
+            continue;
+        }
+        const Jump code = jumpTo(hook.replacement);
+        std::memcpy(at, code.data(), code.size());
+        VirtualProtect(at, sizeof(Jump), was, &was);
+        FlushInstructionCache(GetCurrentProcess(), at, sizeof(Jump));
+    }
+    return all;
+}
+
+const bool installed = install();
+
+} // namespace
+
+namespace platform::testing {
+
+bool networkGuardInPlace() {
+    if (!installed)
+        return false;
+    for (const Hook& hook : hooks()) {
+        const void* at = entry(hook.name);
+        const Jump code = jumpTo(hook.replacement);
+        if (!at || std::memcmp(at, code.data(), code.size()) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace platform::testing
+#endif
+
+namespace platform::testing {
+
+QStringList networkAttempts() {
+    std::lock_guard<std::mutex> hold(attemptsLock());
+    return attempts();
 }
 
 namespace {

@@ -51,6 +51,15 @@ struct SpellingReport {
     QStringList unknown; // each once; a part of a word as "E (in 4E1)"
 };
 
+// hunspell runs on the build machine, not under Windows: there the spelling is left to the
+// Linux build's tests, which check the very same pages.
+#ifdef Q_OS_WIN
+#define LAB_SKIP_SPELLING_OFF_LINUX()                                                              \
+    QSKIP("spelling: hunspell is a host program; the Linux build checks the same pages")
+#else
+#define LAB_SKIP_SPELLING_OFF_LINUX() static_cast<void>(0)
+#endif
+
 // Runs the Russian hunspell over `text` and keeps the words it does not know that `terms`
 // does not list either.
 SpellingReport checkSpelling(const QString& text, const WordList& terms,

@@ -18,6 +18,19 @@
 
 using namespace platform;
 
+// Windows' file systems find a name in any case, so there a path stays as it was written.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
+#endif
+#define COMPARE_PATH(actual, expected)                                                             \
+    do {                                                                                           \
+        const QString a = (actual), e = (expected);                                                \
+        QVERIFY2(QString::compare(a, e, FileNameCase) == 0,                                        \
+                 qPrintable(QStringLiteral("%1, not %2").arg(a, e)));                              \
+    } while (false)
+
 class TestPlatformCore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -200,12 +213,12 @@ void TestPlatformCore::resolvesComponentsRegardlessOfCase() {
     QFile(dir.filePath(QStringLiteral("html/Tst.htm"))).open(QIODevice::WriteOnly);
     QFile(dir.filePath(QStringLiteral("Рисунки/Button/Z5.3.bmp"))).open(QIODevice::WriteOnly);
 
-    QCOMPARE(resolvePath(dir.path(), QStringLiteral("\\HTML\\Tst.htm")),
-             QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/Tst.htm"))));
-    QCOMPARE(resolvePath(dir.path(), QStringLiteral("\\рисунки\\button\\z5.3.BMP")),
-             QDir::toNativeSeparators(dir.filePath(QStringLiteral("Рисунки/Button/Z5.3.bmp"))));
-    QCOMPARE(resolvePath(dir.path() + QLatin1Char('/'), QStringLiteral("html\\tst.htm")),
-             QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/Tst.htm"))));
+    COMPARE_PATH(resolvePath(dir.path(), QStringLiteral("\\HTML\\Tst.htm")),
+                 QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/Tst.htm"))));
+    COMPARE_PATH(resolvePath(dir.path(), QStringLiteral("\\рисунки\\button\\z5.3.BMP")),
+                 QDir::toNativeSeparators(dir.filePath(QStringLiteral("Рисунки/Button/Z5.3.bmp"))));
+    COMPARE_PATH(resolvePath(dir.path() + QLatin1Char('/'), QStringLiteral("html\\tst.htm")),
+                 QDir::toNativeSeparators(dir.filePath(QStringLiteral("html/Tst.htm"))));
 }
 
 void TestPlatformCore::prefersExactSpelling() {
@@ -250,7 +263,8 @@ void TestPlatformCore::absolutePathsOfEitherForm() {
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("html")));
     QVERIFY(QFile(dir.filePath(QStringLiteral("html/Tst.htm"))).open(QIODevice::WriteOnly));
     const QString folder = QDir::fromNativeSeparators(dir.path());
-    QCOMPARE(resolveAbsolutePath(path.arg(folder)), QDir::toNativeSeparators(resolved.arg(folder)));
+    COMPARE_PATH(resolveAbsolutePath(path.arg(folder)),
+                 QDir::toNativeSeparators(resolved.arg(folder)));
 }
 
 void TestPlatformCore::programFolderEndsWithSeparator() {

@@ -30,8 +30,13 @@ template <class T = QWidget> T* portControl(QWidget& window, const char* kind, i
     return child<T>(window, QLatin1String(kind) + QString::number(port));
 }
 
+// On its box, where a student clicks a check box or radio button: the Windows styles take
+// clicks only on the box and its words, which end short of the middle of a wide row button.
 void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    const bool boxed = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    const int half = widget->height() / 2;
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      boxed ? QPoint(half, half) : widget->rect().center());
 }
 
 // Clicks the item of `list` with the text, as the student would.

@@ -182,6 +182,7 @@ void TestSdhlabData::russianWordsHaveNoLatinLetters() {
 }
 
 void TestSdhlabData::russianWordsAreSpelledRight() {
+    LAB_SKIP_SPELLING_OFF_LINUX();
     const auto terms = platform::testing::WordList::load(QString::fromUtf8(SDHLAB_SPELLING_WORDS));
     QVERIFY2(!terms.isEmpty(), SDHLAB_SPELLING_WORDS);
 

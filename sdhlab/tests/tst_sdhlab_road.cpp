@@ -19,10 +19,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -47,7 +49,12 @@ template <class T = QWidget> T* child(QWidget& window, const QString& name) {
 void click(QWidget& window, const QString& name) {
     QWidget* widget = child(window, name);
     QVERIFY2(widget->isEnabled(), qPrintable(name));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    // On its box, where a student clicks a check box or radio button: the Windows styles take
+    // clicks only on the box and its words, which end short of the middle of a wide one.
+    const bool boxed = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    const int half = widget->height() / 2;
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      boxed ? QPoint(half, half) : widget->rect().center());
 }
 
 void pick(QWidget& window, const char* list, const QString& text) {
