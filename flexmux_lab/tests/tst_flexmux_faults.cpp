@@ -422,12 +422,12 @@ const QList<ConfirmationFault>& confirmationFaults() {
          nullptr, QStringLiteral("Ли"), BothKept, true, complete, EarlierResults},
         {"Test.exe a folder", [](const QString& f) { QDir(f).mkdir("Test.exe"); }, nullptr,
          QStringLiteral("Ли"), BothKept, true, complete, "<missing>"},
-        {"Test.exe a dangling link",
+        {"Test.exe a dangling link", nullptr,
          [](const QString& f) {
              writeFile(accountFile(), AccountFile);
-             symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), f + "/Test.exe");
+             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), f + "/Test.exe");
          },
-         nullptr, QStringLiteral("Ли"), BothKept, true, complete, "<missing>", false, 0,
+         QStringLiteral("Ли"), BothKept, true, complete, "<missing>", false, 0,
          accountFileUntouched},
         {"earlier Test.exe read-only",
          [](const QString& f) {
