@@ -21,6 +21,7 @@ using platform::MessageRecorder;
 using platform::testing::click;
 using platform::testing::control;
 using platform::testing::ModalWatch;
+using platform::testing::onDesktop;
 
 namespace {
 
@@ -35,10 +36,6 @@ public:
                QStringLiteral("Рисунки"));
     }
 };
-
-bool onDesktop() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 QCheckBox* box(QWidget* sheet, int number) {
     const QByteArray name = "CheckBox" + QByteArray::number(number);
