@@ -5,7 +5,7 @@
 
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "sheets/sectionsheet.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"

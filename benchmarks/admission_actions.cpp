@@ -2,7 +2,7 @@
 // its pixels on the X server, against the 16 ms of one frame: benchmarks/actions.sh.
 #include "admission/admissionbank.h"
 #include "admission/admissionwindow.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 #include "yardstick.h"

@@ -7,7 +7,7 @@
 #include "emulator/porterrordialog.h"
 #include "emulator/schemewindow.h"
 #include "emulator/stationswindow.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
 

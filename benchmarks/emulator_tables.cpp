@@ -6,7 +6,7 @@
 #include "emulator/payloadwindow.h"
 #include "emulator/subrackwindow.h"
 #include "platform/messagerecorder.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "shell/lab.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "finaltest/finaltestwindow.h"
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/workingfolder.h"
 #include "sheets/sectionsheet.h"
 #include "shell/course.h"

@@ -11,7 +11,7 @@
 #include "emulator/subrackwindow.h"
 #include "emulator/tablechoicedialog.h"
 #include "platform/messagerecorder.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
 #include "shell/lab.h"

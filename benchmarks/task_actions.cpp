@@ -2,7 +2,7 @@
 // to its pixels on the X server, against the 16 ms of one frame. Run in the program's folder
 // (it loads the menu's done picture on exit): benchmarks/actions.sh.
 #include "platform/messagerecorder.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "platform/windows.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"

@@ -4,7 +4,7 @@
 // by its caption, presses the answer button, or lets the clock run. Ticks go through the
 // window's own timer, so no test waits real seconds.
 #include "finaltest/finaltestbank.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -12,6 +12,7 @@
 #include "platform/pageview.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"

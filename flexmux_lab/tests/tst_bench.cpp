@@ -5,8 +5,8 @@
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
@@ -25,6 +25,7 @@
 
 using platform::MessageRecorder;
 using platform::testing::BlockWatch;
+using platform::testing::click;
 using platform::testing::control;
 using platform::testing::ModalWatch;
 using Section = MenuWindow::Section;
@@ -47,10 +48,6 @@ public:
 QImage pictureFile(const QString& name) {
     return QImageReader(QCoreApplication::applicationDirPath() + QStringLiteral("/Рисунки/") + name)
         .read();
-}
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
 }
 
 QComboBox* list(QWidget* bench, const char* name) {

@@ -6,8 +6,8 @@
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
@@ -29,16 +29,13 @@
 using finaltest::Move;
 using platform::MessageRecorder;
 using platform::testing::BlockWatch;
+using platform::testing::click;
 using platform::testing::control;
 using platform::testing::ModalWatch;
 using Moves = QList<Move>;
 Q_DECLARE_METATYPE(Move)
 
 namespace {
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
-}
 
 Moves repeated(Move move, int times = RunLength) {
     return Moves(times, move);

@@ -7,9 +7,9 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/offline.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "resultswatch.h"
 #include "shell/course.h"
@@ -36,6 +36,7 @@
 #endif
 
 using platform::MessageRecorder;
+using platform::testing::click;
 using platform::testing::control;
 using platform::testing::fileBytes;
 using platform::testing::writeFile;
@@ -88,10 +89,6 @@ bool fifo(const QString& name) {
 const QByteArray AccountFile = "the account's own file\n";
 QString accountFile() {
     return QDir::temp().absoluteFilePath(QStringLiteral("flexmux_faults_account.txt"));
-}
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
 }
 
 // Start button, the three boxes, done button: the student's registration.

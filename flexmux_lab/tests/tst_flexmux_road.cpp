@@ -12,8 +12,8 @@
 #include "platform/pageview.h"
 #include "platform/paths.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "sheets/sectionsheet.h"
 #include "sheets/sheetkeys.h"
@@ -37,16 +37,13 @@
 #include <memory>
 #include <optional>
 
+using platform::testing::click;
 using platform::testing::control;
 using platform::testing::fileBytes;
 using platform::testing::ModalWatch;
 using Section = MenuWindow::Section;
 
 namespace {
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
-}
 
 // Picks an item of a drop-down list as a student does: opens the list, clicks the item.
 void pick(QWidget* window, const char* list, const QString& item) {

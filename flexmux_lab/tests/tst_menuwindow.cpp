@@ -4,8 +4,8 @@
 #include "platform/pageview.h"
 #include "platform/paths.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/course.h"
 #include "shell/menuwindow.h"
@@ -21,6 +21,7 @@
 
 using platform::EffectButton;
 using platform::MessageRecorder;
+using platform::testing::click;
 using platform::testing::control;
 using Section = MenuWindow::Section;
 Q_DECLARE_METATYPE(MenuWindow::Section)
@@ -38,10 +39,6 @@ public:
                    QStringLiteral("Рисунки"));
     }
 };
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
-}
 
 QStringList visibleButtons(QWidget* window) {
     QStringList names;

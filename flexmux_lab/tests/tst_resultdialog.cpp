@@ -1,8 +1,8 @@
 #include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "platform/windows.h"
 #include "shell/resultdialog.h"
@@ -28,6 +28,7 @@
 #endif
 
 using platform::MessageRecorder;
+using platform::testing::click;
 using platform::testing::control;
 using platform::testing::fileBytes;
 using platform::testing::ModalWatch;
@@ -58,10 +59,6 @@ const QString BothFilesKept =
 const QString NotRenamed =
     QStringLiteral("Результаты записаны в файл Test.txt, но переименовать его в Test.exe не "
                    "удалось. Сдайте преподавателю Test.txt до новой регистрации.");
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
-}
 
 // Which of the dialog's views is up, told from its controls' visibility.
 QString view(QWidget* dialog) {

@@ -1,7 +1,7 @@
 #include "platform/effectbutton.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "platform/windows.h"
 #include "sheets/sectionsheet.h"
@@ -18,8 +18,10 @@
 
 using platform::EffectButton;
 using platform::MessageRecorder;
+using platform::testing::click;
 using platform::testing::control;
 using platform::testing::ModalWatch;
+using platform::testing::onDesktop;
 
 namespace {
 
@@ -35,17 +37,9 @@ public:
     }
 };
 
-bool onDesktop() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 QCheckBox* box(QWidget* sheet, int number) {
     const QByteArray name = "CheckBox" + QByteArray::number(number);
     return control<QCheckBox>(sheet, name.constData());
-}
-
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 // The right box of each question of a page, and the two wrong ones.

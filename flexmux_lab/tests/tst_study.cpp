@@ -2,7 +2,7 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/paths.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/workingfolder.h"
 #include "sheets/sectionsheet.h"
 #include "sheets/sheetkeys.h"
@@ -23,6 +23,7 @@
 using platform::EffectButton;
 using platform::MessageRecorder;
 using platform::PageView;
+using platform::testing::click;
 using platform::testing::control;
 using Section = MenuWindow::Section;
 
@@ -40,10 +41,6 @@ public:
             copyIn(data + QStringLiteral("/html"), QStringLiteral("html"));
     }
 };
-
-void click(QWidget* window, const char* name) {
-    QTest::mouseClick(control(window, name), Qt::LeftButton);
-}
 
 // The theory's buttons by designer name: tabs 1 to 4, next, back, menu.
 const QStringList ButtonNames{"EffectButton10", "EffectButton7", "EffectButton8", "EffectButton9",

@@ -2,8 +2,8 @@
 #include "platform/error.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "platform/windows.h"
 #include "shell/course.h"
@@ -25,6 +25,7 @@ using platform::MessageRecorder;
 using platform::Random;
 using platform::testing::control;
 using platform::testing::ModalWatch;
+using platform::testing::onDesktop;
 using Section = MenuWindow::Section;
 using Counts = QList<int>;
 
@@ -32,12 +33,6 @@ namespace {
 
 const QString Right = QStringLiteral("Правильно");
 const QString Wrong = QStringLiteral("Расчет не верен!");
-
-// Only a desktop (an X server with a window manager) hands the activation back to a window
-// when a box over it closes; offscreen does not.
-bool onDesktop() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 // A working directory of its own, with or without the pictures laid beside the program.
 class WorkingFolder : public platform::testing::WorkingFolder {

@@ -84,6 +84,10 @@ QString ModalWatch::failure() const {
     return {};
 }
 
+bool onDesktop() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 void activateAndSettle(QWidget& window) {
     platform::bringToFront(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));

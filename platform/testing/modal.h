@@ -56,6 +56,10 @@ private:
     bool m_timedOut = false;
 };
 
+// Only a desktop (an X server with a window manager) hands the activation back to a window
+// when a box over it closes; offscreen and a bare X server do not.
+bool onDesktop();
+
 // Activates a top-level window and waits until the window system has settled on it: on a
 // loaded machine a window manager may still be handing the focus on from an earlier request.
 // A window that does not become active fails the running test.

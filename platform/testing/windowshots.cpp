@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QTest>
 
 #include <cstdio>
 
@@ -13,14 +12,6 @@ namespace platform::testing {
 
 namespace {
 bool g_cut = false;
-}
-
-void missingControl(QWidget* window, const char* name, const std::source_location& where) {
-    const QByteArray message =
-        "no control " + QByteArray(name) + " in " + window->objectName().toUtf8();
-    if (!QTest::currentTestFunction())
-        qFatal("%s", message.constData());
-    QTest::qFail(message.constData(), where.file_name(), int(where.line()));
 }
 
 QString shotsFolder(int argc, char* argv[]) {

@@ -1,7 +1,7 @@
 // A test that asks for a control its window lacks must fail alone: the tests after it still
 // run. CTest reads this program's report (platform/tests/CMakeLists.txt), since its exit
 // code is that of a failed run either way.
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -17,14 +17,9 @@
 
 using platform::testing::BlockWatch;
 using platform::testing::ModalWatch;
+using platform::testing::onDesktop;
 
 namespace {
-
-// Only a desktop (an X server with a window manager) hands the activation back to a window
-// when a box over it closes; offscreen and a bare X server do not.
-bool onDesktop() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 
 // A top-level window that counts its activations.
 struct Watched {

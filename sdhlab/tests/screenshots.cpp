@@ -13,6 +13,7 @@
 #include "emulator/wrongconfigdialog.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/windowshots.h"
 #include "shell/appearancewindow.h"

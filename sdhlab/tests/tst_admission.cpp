@@ -3,8 +3,8 @@
 #include "admission/admissionwindow.h"
 #include "platform/messagerecorder.h"
 #include "platform/random.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
@@ -18,6 +18,7 @@
 #include <QTest>
 
 using platform::Random;
+using platform::testing::click;
 using platform::testing::control;
 
 namespace {
@@ -64,10 +65,6 @@ const QStringList Questioning{"QuestionBox", "AnswerBox", "AnswerButton"};
 const QStringList Passed{"RightLabel", "WrongLabel", "CloseButton"};
 const QStringList Failed{"RightLabel", "WrongLabel", "RetryButton"};
 const QStringList Done{"RightLabel", "WrongLabel"};
-
-void click(QWidget* w, const char* name) {
-    QTest::mouseClick(control(w, name), Qt::LeftButton);
-}
 
 QRadioButton* radio(AdmissionWindow& w, int choiceIndex) {
     const QByteArray name = "RadioButton" + QByteArray::number(choiceIndex + 1);

@@ -2,6 +2,7 @@
 #include "emulator/emulatorconfig.h"
 #include "emulator/porterrordialog.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "shell/lab.h"
 
@@ -13,21 +14,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+using platform::testing::control;
 using platform::testing::ModalWatch;
 
 namespace {
 
 const QString Unp = QStringLiteral("D/I bidir unp ");
 
-template <class T = QWidget> T* child(QWidget& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 template <class T = QWidget> T* portControl(QWidget& window, const char* kind, int port) {
-    return child<T>(window, QLatin1String(kind) + QString::number(port));
+    return control<T>(window, QLatin1String(kind) + QString::number(port));
 }
 
 // On its box, where a student clicks a check box or radio button: the Windows styles take
@@ -52,9 +47,9 @@ void pick(QListWidget* list, const QString& text) {
 void allocate(AllocationWindow& window, int port, const QString& tu12, const QString& mode) {
     click(portControl(window, "EquippedBox", port));
     click(portControl(window, "Tu12Button", port));
-    pick(child<QListWidget>(window, QStringLiteral("Tu12List")), tu12);
+    pick(control<QListWidget>(window, QStringLiteral("Tu12List")), tu12);
     click(portControl(window, "ModeButton", port));
-    pick(child<QListWidget>(window, QStringLiteral("ModeList")), mode);
+    pick(control<QListWidget>(window, QStringLiteral("ModeList")), mode);
 }
 
 QStringList linkTexts(const EmulatorConfig& config) {
@@ -70,7 +65,7 @@ struct Fixture {
                          [this](const QString& message) { errors << message; });
         window.show();
     }
-    QPushButton* button(const char* name) { return child<QPushButton>(window, name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(window, name); }
 
     EmulatorConfig config;
     AllocationWindow window{config};
@@ -130,12 +125,12 @@ void TestAllocation::rowsOnTheirLines() {
         QCOMPARE(ppsRev->geometry(), QRect(302, y, 17, 17));
         QVERIFY(!ppsRev->isChecked());
     }
-    auto* tu12List = child<QListWidget>(f.window, QStringLiteral("Tu12List"));
+    auto* tu12List = control<QListWidget>(f.window, QStringLiteral("Tu12List"));
     QCOMPARE(tu12List->geometry(), QRect(352, 24, 153, 68));
     QCOMPARE(tu12List->count(), 63);
     QCOMPARE(tu12List->item(0)->text(), QStringLiteral("1.1.1"));
     QCOMPARE(tu12List->item(62)->text(), QStringLiteral("3.7.3"));
-    auto* modeList = child<QListWidget>(f.window, QStringLiteral("ModeList"));
+    auto* modeList = control<QListWidget>(f.window, QStringLiteral("ModeList"));
     QCOMPARE(modeList->geometry(), QRect(352, 136, 153, 69));
     QStringList modes;
     for (int i = 0; i < modeList->count(); ++i)
@@ -172,8 +167,8 @@ void TestAllocation::paging() {
              QStringLiteral("TU-12 S ALLOCATION FOR 21x2M/SCADMA TRIBUTARY #") +
                  QString::number(page));
     const bool editable = page == 2;
-    QCOMPARE(child(f.window, QStringLiteral("Tu12List"))->isEnabled(), editable);
-    QCOMPARE(child(f.window, QStringLiteral("ModeList"))->isEnabled(), editable);
+    QCOMPARE(control(f.window, QStringLiteral("Tu12List"))->isEnabled(), editable);
+    QCOMPARE(control(f.window, QStringLiteral("ModeList"))->isEnabled(), editable);
     for (int port = 1; port <= 21; ++port) {
         for (const char* kind : {"EquippedBox", "Tu12Button", "ModeButton"})
             QVERIFY2(portControl(f.window, kind, port)->isEnabled() == editable,
@@ -265,7 +260,7 @@ void TestAllocation::okByEquippedPortsAndDirections() {
 void TestAllocation::rowButtonsSelectOnlyPortsThatTakeATu12() {
     Fixture f;
     click(f.button("NextButton"));
-    auto* tu12List = child<QListWidget>(f.window, QStringLiteral("Tu12List"));
+    auto* tu12List = control<QListWidget>(f.window, QStringLiteral("Tu12List"));
     auto* group = f.window.findChild<QButtonGroup*>();
 
     // A port without a TU-12 is marked but selects nothing: the pick goes nowhere.
@@ -302,8 +297,8 @@ void TestAllocation::rowButtonsSelectOnlyPortsThatTakeATu12() {
 void TestAllocation::picksGoToTheirOwnSelection() {
     Fixture f;
     click(f.button("NextButton"));
-    auto* tu12List = child<QListWidget>(f.window, QStringLiteral("Tu12List"));
-    auto* modeList = child<QListWidget>(f.window, QStringLiteral("ModeList"));
+    auto* tu12List = control<QListWidget>(f.window, QStringLiteral("Tu12List"));
+    auto* modeList = control<QListWidget>(f.window, QStringLiteral("ModeList"));
 
     // Nothing selected yet: a pick writes nothing.
     pick(modeList, Unp + QLatin1Char('E'));
@@ -344,11 +339,11 @@ void TestAllocation::stateKeptBetweenOpenings() {
     bool cancelled = false;
     {
         ModalWatch watch(QStringLiteral("AllocationWindow"), [&](QWidget* w) {
-            click(child(*w, QStringLiteral("NextButton")));
+            click(control(*w, QStringLiteral("NextButton")));
             allocate(window, 6, QStringLiteral("3.1.2"), Unp + QLatin1Char('E'));
             click(portControl(*w, "Tu12Button", 20));
             click(portControl(*w, "ModeButton", 13)); // marked last
-            click(child(*w, QStringLiteral("CancelButton")));
+            click(control(*w, QStringLiteral("CancelButton")));
             cancelled = true;
         });
         window.openModal();
@@ -372,7 +367,7 @@ void TestAllocation::stateKeptBetweenOpenings() {
             QVERIFY(portControl<QCheckBox>(*w, "EquippedBox", 6)->isChecked());
             QCOMPARE(portControl<QRadioButton>(*w, "Tu12Button", 6)->text(),
                      QStringLiteral("3.1.2"));
-            QCOMPARE(child<QListWidget>(*w, QStringLiteral("Tu12List"))->currentItem()->text(),
+            QCOMPARE(control<QListWidget>(*w, QStringLiteral("Tu12List"))->currentItem()->text(),
                      QStringLiteral("3.1.2"));
             w->close(); // the close box
         });
@@ -398,12 +393,12 @@ void TestAllocation::bothMessagesShownOneAfterTheOther() {
         shown << lab.allocationError().message();
         second = std::make_unique<ModalWatch>(QStringLiteral("PortErrorDialog"), [&](QWidget* d) {
             shown << lab.allocationError().message();
-            click(child(*d, QStringLiteral("OkButton")));
+            click(control(*d, QStringLiteral("OkButton")));
         });
-        click(child(*dialog, QStringLiteral("OkButton")));
+        click(control(*dialog, QStringLiteral("OkButton")));
     });
     ModalWatch allocation(QStringLiteral("AllocationWindow"), [&](QWidget* w) {
-        click(child(*w, QStringLiteral("OkButton"))); // returns when both have closed
+        click(control(*w, QStringLiteral("OkButton"))); // returns when both have closed
         stillOpen = w->isVisible();
         w->close();
     });

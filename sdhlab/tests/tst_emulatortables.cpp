@@ -6,6 +6,7 @@
 #include "emulator/subrackwindow.h"
 #include "emulator/wrongconfigdialog.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "shell/appearancewindow.h"
 #include "shell/lab.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 
 using platform::testing::BlockWatch;
+using platform::testing::control;
 using platform::testing::ModalWatch;
 
 namespace {
@@ -30,19 +32,12 @@ namespace {
 const QString Assigned = QStringLiteral("Assigned Card");
 const QString Unassigned = QStringLiteral("Unassigned Card");
 
-template <class T = QWidget> T* child(QWidget* root, const QString& name) {
-    T* found = root->findChild<T*>(name);
-    if (!found)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
 QRadioButton* slotButton(QWidget* window, int slot) {
-    return child<QRadioButton>(window, QStringLiteral("SlotButton%1").arg(slot));
+    return control<QRadioButton>(window, QStringLiteral("SlotButton%1").arg(slot));
 }
 
 QRadioButton* element(QWidget* window, int code) {
-    return child<QRadioButton>(window, QStringLiteral("ElementButton%1").arg(code));
+    return control<QRadioButton>(window, QStringLiteral("ElementButton%1").arg(code));
 }
 
 // On the indicator, which is inside the button's click area whatever its caption.
@@ -51,7 +46,7 @@ void clickRadio(QRadioButton* button) {
 }
 
 void clickButton(QWidget* window, const char* name) {
-    QTest::mouseClick(child<QPushButton>(window, QLatin1String(name)), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, QLatin1String(name)), Qt::LeftButton);
 }
 
 QStringList items(const QListWidget* list) {
@@ -111,7 +106,7 @@ struct Subrack {
     Subrack() {
         window.setVerdictDialog(verdict);
         window.show();
-        cards = child<QListWidget>(&window, QStringLiteral("CardList"));
+        cards = control<QListWidget>(&window, QStringLiteral("CardList"));
     }
     bool choose(int slot, const QString& card) {
         clickRadio(slotButton(&window, slot));
@@ -132,8 +127,8 @@ struct Payload {
 
     Payload() {
         window.show();
-        structure = child<QListWidget>(&window, QStringLiteral("StructureList"));
-        label = child<QListWidget>(&window, QStringLiteral("LabelList"));
+        structure = control<QListWidget>(&window, QStringLiteral("StructureList"));
+        label = control<QListWidget>(&window, QStringLiteral("LabelList"));
     }
     QListWidget* listOf(int code) {
         return EmulatorConfig::payloadSpec(code)->list == EmulatorConfig::PayloadList::Structure
@@ -160,9 +155,9 @@ private Q_SLOTS:
             QRadioButton* button = slotButton(&s.window, slot);
             QCOMPARE(button->text(), Unassigned);
             QCOMPARE(button->isEnabled(), slot != 8 && slot != 11 && slot != 12);
-            QCOMPARE(child<QLabel>(&s.window, QStringLiteral("SlotNumber%1").arg(slot))->text(),
+            QCOMPARE(control<QLabel>(&s.window, QStringLiteral("SlotNumber%1").arg(slot))->text(),
                      QStringLiteral("Slot %1").arg(slot));
-            QCOMPARE(child<QLabel>(&s.window, QStringLiteral("SlotTitle%1").arg(slot))->text(),
+            QCOMPARE(control<QLabel>(&s.window, QStringLiteral("SlotTitle%1").arg(slot))->text(),
                      QString(EmulatorConfig::slotSpec(slot)->title));
         }
         QCOMPARE(slotButton(&s.window, 3)->geometry(), QRect(14, 217, 146, 17));
@@ -297,7 +292,7 @@ private Q_SLOTS:
                 QVERIFY(s.choose(slot, card));
             ModalWatch verdict(QStringLiteral("WrongConfigDialog"), [&](QWidget* v) {
                 caption = v->windowTitle();
-                text = child<QLabel>(v, QStringLiteral("VerdictLabel"))->text();
+                text = control<QLabel>(v, QStringLiteral("VerdictLabel"))->text();
                 clickButton(v, "OkButton");
             });
             clickButton(w, "OkButton");
@@ -320,7 +315,7 @@ private Q_SLOTS:
         Subrack s;
         QString text;
         ModalWatch verdict(QStringLiteral("WrongConfigDialog"), [&](QWidget* v) {
-            text = child<QLabel>(v, QStringLiteral("VerdictLabel"))->text();
+            text = control<QLabel>(v, QStringLiteral("VerdictLabel"))->text();
             clickButton(v, "OkButton");
         });
         clickButton(&s.window, "OkButton");
@@ -417,7 +412,7 @@ private Q_SLOTS:
         Lab lab;
         ModalWatch watch(QStringLiteral("SubrackWindow"), [&](QWidget* w) {
             clickRadio(slotButton(w, 3));
-            QVERIFY(clickItem(child<QListWidget>(w, QStringLiteral("CardList")),
+            QVERIFY(clickItem(control<QListWidget>(w, QStringLiteral("CardList")),
                               QStringLiteral("21x2M Trib")));
             clickButton(w, "CancelButton");
         });
@@ -502,13 +497,13 @@ private Q_SLOTS:
         top->show();
         platform::testing::activateAndSettle(*top);
         if (!fill.isEmpty()) {
-            auto* button = child<QAbstractButton>(top, fill);
+            auto* button = control<QAbstractButton>(top, fill);
             if (auto* radio = qobject_cast<QRadioButton*>(button))
                 clickRadio(radio);
             else
                 QTest::mouseClick(button, Qt::LeftButton);
         }
-        auto* view = child<QListWidget>(top, list);
+        auto* view = control<QListWidget>(top, list);
         QVERIFY(view->isEnabled());
         view->clearFocus();
         const QList<QListWidgetItem*> chosen = view->selectedItems();
@@ -598,13 +593,13 @@ private Q_SLOTS:
                                 QStringLiteral("Equipped not specific")};
         for (const QString& side : {QStringLiteral("RX"), QStringLiteral("TX")}) {
             for (int row = 1; row <= 9; ++row) {
-                QCOMPARE(
-                    child<QLabel>(&p.window, QStringLiteral("%1Row%2").arg(side).arg(row))->text(),
-                    labels[row - 1]);
+                QCOMPARE(control<QLabel>(&p.window, QStringLiteral("%1Row%2").arg(side).arg(row))
+                             ->text(),
+                         labels[row - 1]);
                 if (row == 5 || row == 6)
                     continue;
                 for (int column = 1; column <= 5; ++column) {
-                    auto* button = child<QRadioButton>(
+                    auto* button = control<QRadioButton>(
                         &p.window,
                         QStringLiteral("%1Row%2Button%3").arg(side).arg(row).arg(column));
                     QCOMPARE(button->text(), fixed[column - 1]);
@@ -612,15 +607,15 @@ private Q_SLOTS:
                 }
             }
         }
-        QCOMPARE(child<QLabel>(&p.window, QStringLiteral("PdhRow1"))->text(),
+        QCOMPARE(control<QLabel>(&p.window, QStringLiteral("PdhRow1"))->text(),
                  QStringLiteral("21x2 Mb/SCADM/34/2_5x2MB/FOX TRIB"));
-        QCOMPARE(child<QLabel>(&p.window, QStringLiteral("PdhRow2"))->text(),
+        QCOMPARE(control<QLabel>(&p.window, QStringLiteral("PdhRow2"))->text(),
                  QStringLiteral("3x34 Mb/3x45 Mb TRIB"));
-        QCOMPARE(child<QLabel>(&p.window, QStringLiteral("PdhRow3"))->text(),
+        QCOMPARE(control<QLabel>(&p.window, QStringLiteral("PdhRow3"))->text(),
                  QStringLiteral("140 Mb TRIB"));
         for (int row : {2, 3})
             for (const char* side : {"RX", "TX"}) {
-                auto* button = child<QRadioButton>(
+                auto* button = control<QRadioButton>(
                     &p.window,
                     QStringLiteral("PdhRow%1Button%2").arg(row).arg(QLatin1String(side)));
                 QCOMPARE(button->text(), QStringLiteral("Equipped not specified"));

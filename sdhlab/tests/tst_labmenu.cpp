@@ -2,8 +2,8 @@
 #include "platform/pageview.h"
 #include "platform/storedpicture.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
-#include "platform/testing/windowshots.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/appearancewindow.h"
 #include "shell/guidewindow.h"
@@ -26,21 +26,16 @@
 #include <source_location>
 
 using platform::testing::BlockWatch;
+using platform::testing::control;
 using platform::testing::ModalWatch;
 using platform::testing::WorkingFolder;
 using platform::testing::writeFile;
 
 namespace {
 
-template <class T = QWidget>
-T* child(QWidget& root, const char* name,
-         const std::source_location& where = std::source_location::current()) {
-    return platform::testing::control<T>(&root, name, where);
-}
-
 QPushButton* button(LabMenuWindow& menu, const char* name,
                     const std::source_location& where = std::source_location::current()) {
-    return child<QPushButton>(menu, name, where);
+    return control<QPushButton>(menu, name, where);
 }
 
 QList<QWidget*> windowsNamed(const char* name) {
@@ -104,7 +99,7 @@ void TestLabMenu::menuWindowAsDesigned() {
     QVERIFY2(offset.manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 
-    auto* rack = child<platform::StoredPicture>(menu, "RackPicture");
+    auto* rack = control<platform::StoredPicture>(menu, "RackPicture");
     QVERIFY(rack);
     QCOMPARE(rack->geometry(), QRect(8, 8, 513, 681));
     // The photograph is stored stretched to its place, and shown as it is stored.
@@ -121,7 +116,7 @@ void TestLabMenu::menuWindowAsDesigned() {
     } titles[] = {{"TitleLabel1", "Лабораторная работа ", {609, 48}},
                   {"TitleLabel2", "\"Изучение мультиплексора 1641SM\"", {544, 80}}};
     for (const auto& t : titles) {
-        auto* label = child<QLabel>(menu, t.name);
+        auto* label = control<QLabel>(menu, t.name);
         QVERIFY2(label, t.name);
         QCOMPARE(label->text(), QString::fromUtf8(t.text));
         QCOMPARE(label->pos(), t.place);
@@ -166,8 +161,8 @@ void TestLabMenu::buttonsAtTheirPlaces() {
 void TestLabMenu::variantLabelLiesBeneathThePicture() {
     Lab lab;
     LabMenuWindow& menu = lab.menu();
-    auto* variant = child<QLabel>(menu, "VariantLabel");
-    auto* rack = child(menu, "RackPicture");
+    auto* variant = control<QLabel>(menu, "VariantLabel");
+    auto* rack = control(menu, "RackPicture");
     QVERIFY(variant && rack);
     menu.setVariantText(QStringLiteral("2"));
     QCOMPARE(variant->text(), QStringLiteral("2"));
@@ -420,7 +415,7 @@ void TestLabMenu::firstShowingFollowsTheFrame() {
     else
         lab.guide().showGuide();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QWidget* inside = child(*window, appearance ? "Picture" : "Browser");
+    QWidget* inside = control(*window, appearance ? "Picture" : "Browser");
     QVERIFY(inside);
     QTRY_COMPARE(inside->size(), window->frameGeometry().size() - less);
     // And stays there once everything the window system had to say has arrived.
@@ -433,7 +428,7 @@ void TestLabMenu::appearanceWindow() {
     AppearanceWindow& appearance = lab.appearance();
     QCOMPARE(appearance.windowTitle(), QStringLiteral("Внешний вид мультиплексора"));
     QVERIFY(appearance.isHidden()); // nothing in the menu opens it
-    auto* picture = child<QLabel>(appearance, "Picture");
+    auto* picture = control<QLabel>(appearance, "Picture");
     QVERIFY(picture);
     QVERIFY(picture->hasScaledContents());
 

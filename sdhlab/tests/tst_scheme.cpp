@@ -5,6 +5,7 @@
 #include "emulator/stationswindow.h"
 #include "platform/error.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "shell/guidewindow.h"
 #include "shell/lab.h"
@@ -23,6 +24,8 @@
 #include <functional>
 #include <memory>
 
+using platform::testing::click;
+using platform::testing::control;
 using platform::testing::ModalWatch;
 
 namespace {
@@ -32,17 +35,6 @@ const QString PayloadMessage =
     QStringLiteral("Произведите корректную конфигурацию структуры нагрузки и сигнальных меток");
 const QString Tu12Message = QStringLiteral(
     "Произведите корректную настройку распределения TU-12 для трибутарных блоков 21х2");
-
-template <class T = QWidget> T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 void setRequiredSubrack(EmulatorConfig& config) {
     for (int slot : {1, 7, 8})
@@ -56,10 +48,10 @@ void setRequiredSubrack(EmulatorConfig& config) {
 struct Visited {
     Visited() {
         lab.menu().enableEmulator();
-        click(child(lab.menu(), "EmulatorButton"));
+        click(control(lab.menu(), "EmulatorButton"));
         lab.stations().close();
     }
-    QPushButton* schemeButton() { return child<QPushButton>(lab.menu(), "SchemeButton"); }
+    QPushButton* schemeButton() { return control<QPushButton>(lab.menu(), "SchemeButton"); }
 
     Lab lab;
     EmulatorConfig& config = lab.config();
@@ -71,7 +63,7 @@ void onScheme(Visited& v, const std::function<void(SchemeWindow&)>& act) {
     v.config.link2.tu12 = v.config.link1.tu12;
     ModalWatch watch(QStringLiteral("SchemeWindow"), [&](QWidget* w) {
         act(static_cast<SchemeWindow&>(*w));
-        click(child(*w, "OkButton"));
+        click(control(*w, "OkButton"));
     });
     click(v.schemeButton());
     QVERIFY2(watch.ok(), qPrintable(watch.failure()));
@@ -79,9 +71,9 @@ void onScheme(Visited& v, const std::function<void(SchemeWindow&)>& act) {
 
 // The three texts of the bench and the indicator.
 QStringList bench(SchemeWindow& scheme) {
-    return {child<QLineEdit>(scheme, "InputLevelEdit")->text(),
-            child<QLineEdit>(scheme, "AttenuationEdit")->text(),
-            child<QLineEdit>(scheme, "OutputLevelEdit")->text(), scheme.alarmText()};
+    return {control<QLineEdit>(scheme, "InputLevelEdit")->text(),
+            control<QLineEdit>(scheme, "AttenuationEdit")->text(),
+            control<QLineEdit>(scheme, "OutputLevelEdit")->text(), scheme.alarmText()};
 }
 
 // The indicator by attenuation with the input at -15, as the bench's walk from 0 up to 30
@@ -150,11 +142,11 @@ void TestScheme::checkOutcomes() {
             QCOMPARE(w, &v.lab.checkError());
             QCOMPARE(w->size(), QSize(226, 102));
             QCOMPARE(w->windowTitle(), QStringLiteral("Error!"));
-            auto* label = child<QLabel>(*w, "MessageLabel");
+            auto* label = control<QLabel>(*w, "MessageLabel");
             QCOMPARE(label->geometry(), QRect(8, 9, 209, 48));
             QVERIFY(label->wordWrap());
             shown = label->text();
-            click(child(*w, "OkButton"));
+            click(control(*w, "OkButton"));
         },
         message.isEmpty() ? 300 : 5000);
     ModalWatch scheme(
@@ -182,7 +174,7 @@ void TestScheme::schemeShowsTheAllocatedLinks() {
     v.config.ports[21] = {true, QStringLiteral("1.6.1"), QStringLiteral("D/I bidir unp E")};
     {
         ModalWatch watch(QStringLiteral("AllocationWindow"),
-                         [&](QWidget* w) { click(child(*w, "OkButton")); });
+                         [&](QWidget* w) { click(control(*w, "OkButton")); });
         v.lab.allocation().openModal();
         QVERIFY2(watch.ok(), qPrintable(watch.failure()));
     }
@@ -193,7 +185,7 @@ void TestScheme::schemeShowsTheAllocatedLinks() {
     };
     const auto check = [](SchemeWindow& scheme, const QList<Shown>& expected) {
         for (const Shown& s : expected) {
-            auto* label = child<QLabel>(scheme, s.name);
+            auto* label = control<QLabel>(scheme, s.name);
             QCOMPARE(label->text(), s.text);
             QCOMPARE(label->pos(), s.place.topLeft());
             if (s.place.width() > 0)
@@ -229,7 +221,7 @@ void TestScheme::schemeShowsTheAllocatedLinks() {
 // scheme stays blocked.
 void TestScheme::guideStaysFreeBesideTheScheme() {
     Visited v;
-    click(child(v.lab.menu(), "InstructionsButton"));
+    click(control(v.lab.menu(), "InstructionsButton"));
     QVERIFY(v.lab.guide().isVisible());
     // The student's click on the scheme button makes the menu the active window first.
     platform::testing::activateAndSettle(v.lab.menu());
@@ -250,14 +242,14 @@ void TestScheme::schemeWindowAsDesigned() {
         QCOMPARE(scheme.windowTitle(),
                  QStringLiteral("Структурная схема соединений в мультиплексоре"));
         QCOMPARE(scheme.size(), QSize(456, 397));
-        auto* picture = child<QLabel>(scheme, "SchemePicture");
+        auto* picture = control<QLabel>(scheme, "SchemePicture");
         QCOMPARE(picture->geometry(), QRect(0, 0, 456, 349));
         QCOMPARE(picture->pixmap().size(), QSize(456, 349));
         // The labels lie over the picture, not under it.
-        QCOMPARE(scheme.childAt(QPoint(160, 100)), child(scheme, "Link1Port"));
-        QCOMPARE(scheme.childAt(QPoint(64, 54)), child(scheme, "AlarmIndicator"));
+        QCOMPARE(scheme.childAt(QPoint(160, 100)), control(scheme, "Link1Port"));
+        QCOMPARE(scheme.childAt(QPoint(64, 54)), control(scheme, "AlarmIndicator"));
 
-        auto* alarm = child<QLabel>(scheme, "AlarmIndicator");
+        auto* alarm = control<QLabel>(scheme, "AlarmIndicator");
         QCOMPARE(alarm->geometry(), QRect(40, 47, 49, 14));
         QCOMPARE(alarm->text(), QString());
         QCOMPARE(alarm->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -274,23 +266,23 @@ void TestScheme::schemeWindowAsDesigned() {
                     {"AttenuationLabel", {22, 283}, "AttenuationEdit", {48, 280}},
                     {"OutputLevelLabel", {20, 316}, "OutputLevelEdit", {48, 312}}};
         for (const auto& row : rows) {
-            QCOMPARE(child(scheme, row.label)->pos(), row.labelAt);
-            QCOMPARE(child(scheme, row.edit)->geometry(), QRect(row.editAt, QSize(65, 21)));
+            QCOMPARE(control(scheme, row.label)->pos(), row.labelAt);
+            QCOMPARE(control(scheme, row.edit)->geometry(), QRect(row.editAt, QSize(65, 21)));
         }
         QCOMPARE(bench(scheme), (QStringList{"-15", "0", "-19", ""}));
-        QCOMPARE(child(scheme, "SpinUpButton")
+        QCOMPARE(control(scheme, "SpinUpButton")
                      ->geometry()
-                     .united(child(scheme, "SpinDownButton")->geometry()),
+                     .united(control(scheme, "SpinDownButton")->geometry()),
                  QRect(113, 280, 11, 21));
-        QCOMPARE(child(scheme, "OkButton")->geometry(), QRect(192, 364, 73, 25));
+        QCOMPARE(control(scheme, "OkButton")->geometry(), QRect(192, 364, 73, 25));
     });
 }
 
 void TestScheme::steppingTheAttenuator() {
     Visited v;
     onScheme(v, [&](SchemeWindow& scheme) {
-        QWidget* up = child(scheme, "SpinUpButton");
-        QWidget* down = child(scheme, "SpinDownButton");
+        QWidget* up = control(scheme, "SpinUpButton");
+        QWidget* down = control(scheme, "SpinDownButton");
         const auto expect = [&](int attenuation) {
             QCOMPARE(bench(scheme),
                      (QStringList{"-15", QString::number(attenuation),
@@ -307,7 +299,7 @@ void TestScheme::steppingTheAttenuator() {
             expect(attenuation);
         }
         // The arrow keys in the attenuator's box step it too.
-        auto* box = child<QLineEdit>(scheme, "AttenuationEdit");
+        auto* box = control<QLineEdit>(scheme, "AttenuationEdit");
         QTest::keyClick(box, Qt::Key_Up);
         expect(22);
         QTest::keyClick(box, Qt::Key_Down);
@@ -322,14 +314,14 @@ void TestScheme::steppingTheAttenuator() {
 void TestScheme::inputLevelTyped() {
     Visited v;
     onScheme(v, [&](SchemeWindow& scheme) {
-        auto* input = child<QLineEdit>(scheme, "InputLevelEdit");
+        auto* input = control<QLineEdit>(scheme, "InputLevelEdit");
         input->clear();
         QTest::keyClicks(input, QStringLiteral("-10"));
-        click(child(scheme, "SpinUpButton"));
+        click(control(scheme, "SpinUpButton"));
         QCOMPARE(bench(scheme), (QStringList{"-10", "1", "-15", ""}));
         // Typed low enough, one step down lands on the signal's loss.
         input->setText(QStringLiteral("-39"));
-        click(child(scheme, "SpinDownButton"));
+        click(control(scheme, "SpinDownButton"));
         QCOMPARE(bench(scheme), (QStringList{"-39", "0", "-43", "AIS"}));
     });
 }
@@ -358,10 +350,10 @@ void TestScheme::notANumber() {
     Visited v;
     onScheme(v, [&](SchemeWindow& scheme) {
         for (int i = 0; i < 22; ++i)
-            click(child(scheme, "SpinUpButton"));
+            click(control(scheme, "SpinUpButton"));
         QCOMPARE(bench(scheme), (QStringList{"-15", "22", "-41", "BIT"}));
-        child<QLineEdit>(scheme, "InputLevelEdit")->setText(input);
-        click(child(scheme, "SpinUpButton"));
+        control<QLineEdit>(scheme, "InputLevelEdit")->setText(input);
+        click(control(scheme, "SpinUpButton"));
         // The spin has stepped; the rest of the step did not happen.
         QCOMPARE(bench(scheme), (QStringList{input, "23", "-41", "BIT"}));
         QCOMPARE(m_messages.texts(),
@@ -388,15 +380,15 @@ void TestScheme::heldSpinShowsOneErrorBox() {
     });
     closer.start(5);
     onScheme(v, [&](SchemeWindow& scheme) {
-        auto* up = child<QToolButton>(scheme, "SpinUpButton");
+        auto* up = control<QToolButton>(scheme, "SpinUpButton");
         up->setAutoRepeatDelay(20);
         up->setAutoRepeatInterval(20);
-        child<QLineEdit>(scheme, "InputLevelEdit")->setText(QStringLiteral("x"));
+        control<QLineEdit>(scheme, "InputLevelEdit")->setText(QStringLiteral("x"));
         QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
         QTest::qWait(500); // twenty repeats and more
         QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
         QTest::qWait(100);
-        QCOMPARE(child<QLineEdit>(scheme, "AttenuationEdit")->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(scheme, "AttenuationEdit")->text(), QStringLiteral("1"));
         QVERIFY(!up->isDown());
     });
     platform::setMessageSink(recorder);
@@ -406,21 +398,21 @@ void TestScheme::heldSpinShowsOneErrorBox() {
 void TestScheme::spinStartsFromTheBox() {
     Visited v;
     onScheme(v, [&](SchemeWindow& scheme) {
-        auto* box = child<QLineEdit>(scheme, "AttenuationEdit");
+        auto* box = control<QLineEdit>(scheme, "AttenuationEdit");
         // Far below the test set's sensitivity at once: the indicator keeps its empty text.
         box->setText(QStringLiteral("26"));
-        click(child(scheme, "SpinUpButton"));
+        click(control(scheme, "SpinUpButton"));
         QCOMPARE(bench(scheme), (QStringList{"-15", "27", "-46", ""}));
         box->setText(QStringLiteral("23"));
-        click(child(scheme, "SpinUpButton"));
+        click(control(scheme, "SpinUpButton"));
         QCOMPARE(bench(scheme), (QStringList{"-15", "24", "-43", "AIS"}));
         // Out of its range, the spin takes the nearest end.
         box->setText(QStringLiteral("45"));
-        click(child(scheme, "SpinDownButton"));
+        click(control(scheme, "SpinDownButton"));
         QCOMPARE(box->text(), QStringLiteral("29"));
         // Not a number: the spin goes on from where it was.
         box->setText(QStringLiteral("x"));
-        click(child(scheme, "SpinDownButton"));
+        click(control(scheme, "SpinDownButton"));
         QCOMPARE(bench(scheme), (QStringList{"-15", "28", "-47", "AIS"}));
     });
     QVERIFY(m_messages.messages().isEmpty());
@@ -429,9 +421,9 @@ void TestScheme::spinStartsFromTheBox() {
 void TestScheme::benchKeptBetweenOpenings() {
     Visited v;
     onScheme(v, [&](SchemeWindow& scheme) {
-        child<QLineEdit>(scheme, "InputLevelEdit")->setText(QStringLiteral("-16"));
+        control<QLineEdit>(scheme, "InputLevelEdit")->setText(QStringLiteral("-16"));
         for (int i = 0; i < 23; ++i)
-            click(child(scheme, "SpinUpButton"));
+            click(control(scheme, "SpinUpButton"));
         QCOMPARE(bench(scheme), (QStringList{"-16", "23", "-43", "AIS"}));
     });
     // Closed by its close box this time; reopened through the check.

@@ -2,7 +2,7 @@
 #include "admission/admissionwindow.h"
 #include "platform/messagerecorder.h"
 #include "platform/testing/accessiblenames.h"
-#include "platform/testing/windowshots.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"

@@ -11,6 +11,7 @@
 #include "platform/messagerecorder.h"
 #include "platform/pageview.h"
 #include "platform/testing/files.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/workingfolder.h"
 #include "shell/guidewindow.h"
@@ -32,6 +33,7 @@
 #include <utility>
 
 using platform::testing::BlockWatch;
+using platform::testing::control;
 using platform::testing::ModalWatch;
 
 namespace {
@@ -39,15 +41,8 @@ namespace {
 // Long enough for a slow run under the sanitizers: a watch counts from when it is made.
 constexpr int Patience = 20000;
 
-template <class T = QWidget> T* child(QWidget& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 void click(QWidget& window, const QString& name) {
-    QWidget* widget = child(window, name);
+    QWidget* widget = control(window, name);
     QVERIFY2(widget->isEnabled(), qPrintable(name));
     // On its box, where a student clicks a check box or radio button: the Windows styles take
     // clicks only on the box and its words, which end short of the middle of a wide one.
@@ -58,7 +53,7 @@ void click(QWidget& window, const QString& name) {
 }
 
 void pick(QWidget& window, const char* list, const QString& text) {
-    auto* view = child<QListWidget>(window, QLatin1String(list));
+    auto* view = control<QListWidget>(window, QLatin1String(list));
     const QList<QListWidgetItem*> items = view->findItems(text, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     view->scrollToItem(items.first());
@@ -76,7 +71,7 @@ void throughApplication(StationsWindow& stations, const QString& application) {
             click(*w, QStringLiteral("OkButton"));
         },
         Patience);
-    child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
+    control<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
     QVERIFY2(apps.ok(), qPrintable(apps.failure()));
     QVERIFY(stations.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -103,11 +98,11 @@ void TestSdhlabRoad::studentRoad() {
     ModalWatch stray(
         QStringLiteral("PortErrorDialog"),
         [&](QWidget* w) {
-            error = child<QLabel>(*w, QStringLiteral("MessageLabel"))->text();
+            error = control<QLabel>(*w, QStringLiteral("MessageLabel"))->text();
             w->close();
         },
         Patience * 3);
-    QVERIFY(!child(menu, QStringLiteral("EmulatorButton"))->isEnabled());
+    QVERIFY(!control(menu, QStringLiteral("EmulatorButton"))->isEnabled());
 
     // "Допуск": the menu gives way to the admission window; ten right answers pass it, and
     // closing it brings the menu back with the emulator's gate open.
@@ -117,7 +112,7 @@ void TestSdhlabRoad::studentRoad() {
     QVERIFY(menu.isHidden());
     AdmissionBank bank;
     bank.loadVariant(admission.run().variant());
-    QCOMPARE(child<QLabel>(menu, QStringLiteral("VariantLabel"))->text(),
+    QCOMPARE(control<QLabel>(menu, QStringLiteral("VariantLabel"))->text(),
              QString::number(admission.run().variant()));
     click(admission, QStringLiteral("StartButton"));
     for (int i = 0; i < AdmissionBank::QuestionCount; ++i) {
@@ -125,7 +120,7 @@ void TestSdhlabRoad::studentRoad() {
         click(admission, QStringLiteral("RadioButton%1").arg(key + 1));
         click(admission, QStringLiteral("AnswerButton"));
     }
-    QVERIFY(child(menu, QStringLiteral("EmulatorButton"))->isEnabled());
+    QVERIFY(control(menu, QStringLiteral("EmulatorButton"))->isEnabled());
     click(admission, QStringLiteral("CloseButton"));
     QVERIFY(admission.isHidden());
     QVERIFY(menu.isVisible());
@@ -135,10 +130,10 @@ void TestSdhlabRoad::studentRoad() {
     StationsWindow& stations = lab.stations();
     QVERIFY(stations.isVisible());
     QVERIFY(menu.isHidden());
-    auto* station = child<QListWidget>(stations, QStringLiteral("StationList"));
+    auto* station = control<QListWidget>(stations, QStringLiteral("StationList"));
     QTest::mouseClick(station->viewport(), Qt::LeftButton, {},
                       station->visualItemRect(station->item(0)).center());
-    QVERIFY(child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->isEnabled());
+    QVERIFY(control<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->isEnabled());
 
     // The subrack, card by card, accepted by its "Ok".
     QString verdict;
@@ -157,7 +152,7 @@ void TestSdhlabRoad::studentRoad() {
             ModalWatch verdictBox(
                 QStringLiteral("WrongConfigDialog"),
                 [&](QWidget* box) {
-                    verdict = child<QLabel>(*box, QStringLiteral("VerdictLabel"))->text();
+                    verdict = control<QLabel>(*box, QStringLiteral("VerdictLabel"))->text();
                     click(*box, QStringLiteral("OkButton"));
                 },
                 Patience);
@@ -215,7 +210,7 @@ void TestSdhlabRoad::studentRoad() {
     QVERIFY(allocationClosed);
 
     // Back to the menu, and on to the scheme.
-    child<QAction>(stations, QStringLiteral("ExitAction"))->trigger();
+    control<QAction>(stations, QStringLiteral("ExitAction"))->trigger();
     QVERIFY(menu.isVisible());
     QStringList links;
     QStringList alarms;
@@ -224,7 +219,7 @@ void TestSdhlabRoad::studentRoad() {
         [&](QWidget* w) {
             for (const char* name : {"Link1Port", "Link1Tu12", "Link1Direction", "Link2Port",
                                      "Link2Tu12", "Link2Direction"})
-                links << child<QLabel>(*w, QLatin1String(name))->text();
+                links << control<QLabel>(*w, QLatin1String(name))->text();
             for (int attenuation = 1; attenuation <= 24; ++attenuation) {
                 click(*w, QStringLiteral("SpinUpButton"));
                 if (attenuation >= 21)
@@ -232,7 +227,7 @@ void TestSdhlabRoad::studentRoad() {
                                   .arg(attenuation)
                                   .arg(static_cast<SchemeWindow*>(w)->alarmText());
             }
-            QCOMPARE(child<QLineEdit>(*w, QStringLiteral("OutputLevelEdit"))->text(),
+            QCOMPARE(control<QLineEdit>(*w, QStringLiteral("OutputLevelEdit"))->text(),
                      QStringLiteral("-43"));
             click(*w, QStringLiteral("OkButton"));
         },
@@ -296,7 +291,7 @@ void TestSdhlabRoad::guideStaysUsableBesideTheEmulator() {
     menu.enableEmulator();
     click(menu, QStringLiteral("EmulatorButton"));
     QVERIFY(stations.isVisible());
-    auto* stationList = child<QListWidget>(stations, QStringLiteral("StationList"));
+    auto* stationList = control<QListWidget>(stations, QStringLiteral("StationList"));
     const QPoint station = stationList->visualItemRect(stationList->item(0)).center();
     systemClick(stationList->viewport(), station);
     QVERIFY(!stationList->selectedItems().isEmpty());
@@ -341,7 +336,7 @@ void TestSdhlabRoad::guideStaysUsableBesideTheEmulator() {
         Patience);
     // The student's click on the entry makes the stations window the active one first.
     platform::testing::activateAndSettle(stations);
-    child<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
+    control<QAction>(stations, QStringLiteral("ApplicationChoiceAction"))->trigger();
     QVERIFY2(apps.ok(), qPrintable(apps.failure()));
     QVERIFY2(subrack.ok(), qPrintable(subrack.failure()));
     QVERIFY(!seen.guideBlocked);
@@ -368,7 +363,7 @@ void TestSdhlabRoad::guideStaysUsableBesideTheEmulator() {
             menuBlocked = menuBlock.blocked();
             guideFree = !guideBlock.blocked();
             guide.hide();
-            systemClick(child(menu, QStringLiteral("InstructionsButton")), {20, 20});
+            systemClick(control(menu, QStringLiteral("InstructionsButton")), {20, 20});
             guideOpenedAgain = guide.isVisible();
             w->close();
         },

@@ -4,6 +4,7 @@
 #include "emulator/subrackwindow.h"
 #include "emulator/tablechoicedialog.h"
 #include "platform/messagerecorder.h"
+#include "platform/testing/lookup.h"
 #include "platform/testing/modal.h"
 #include "shell/lab.h"
 #include "shell/labmenuwindow.h"
@@ -22,40 +23,31 @@
 
 #include <memory>
 
+using platform::testing::click;
+using platform::testing::control;
 using platform::testing::ModalWatch;
 
 namespace {
 
-template <class T = QWidget> T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 void clickStation(StationsWindow& stations) {
-    auto* list = child<QListWidget>(stations, "StationList");
+    auto* list = control<QListWidget>(stations, "StationList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
 }
 
 QAction* choiceEntry(StationsWindow& stations) {
-    return child<QAction>(stations, "ApplicationChoiceAction");
+    return control<QAction>(stations, "ApplicationChoiceAction");
 }
 
 bool stationSelected(StationsWindow& stations) {
-    return !child<QListWidget>(stations, "StationList")->selectedItems().isEmpty();
+    return !control<QListWidget>(stations, "StationList")->selectedItems().isEmpty();
 }
 
 // The lab with the emulator entered from the menu, as after a passed admission test.
 struct Entered {
     Entered() {
         lab.menu().enableEmulator();
-        click(child(lab.menu(), "EmulatorButton"));
+        click(control(lab.menu(), "EmulatorButton"));
     }
     Lab lab;
     StationsWindow& stations = lab.stations();
@@ -106,12 +98,12 @@ void TestStations::stationsWindowAsDesigned() {
     QCOMPARE(stations.windowTitle(), QStringLiteral("Alarm Synthesis - Network Stations"));
     stations.showStations();
     QVERIFY(QTest::qWaitForWindowExposed(&stations));
-    QWidget* area = child(stations, "ClientArea");
+    QWidget* area = control(stations, "ClientArea");
     QCOMPARE(area->size(), QSize(551, 370));
-    QCOMPARE(area->y(), child(stations, "MenuBar")->height()); // right under the menu bar
+    QCOMPARE(area->y(), control(stations, "MenuBar")->height()); // right under the menu bar
     QCOMPARE(stations.minimumSize(), stations.maximumSize());
 
-    auto* list = child<QListWidget>(stations, "StationList");
+    auto* list = control<QListWidget>(stations, "StationList");
     QCOMPARE(list->geometry(), QRect(8, 56, 169, 17));
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(),
@@ -121,9 +113,9 @@ void TestStations::stationsWindowAsDesigned() {
     QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
 
     for (const char* count : {"AboveCount", "BelowCount"})
-        QCOMPARE(child<QLabel>(stations, count)->text(), QStringLiteral("0"));
-    QCOMPARE(child<QLabel>(stations, "EquipmentBelow")->geometry(), QRect(8, 344, 169, 17));
-    auto* scrollBar = child<QScrollBar>(stations, "StationScrollBar");
+        QCOMPARE(control<QLabel>(stations, count)->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLabel>(stations, "EquipmentBelow")->geometry(), QRect(8, 344, 169, 17));
+    auto* scrollBar = control<QScrollBar>(stations, "StationScrollBar");
     QCOMPARE(scrollBar->geometry(), QRect(536, 56, 12, 278));
     QCOMPARE(scrollBar->maximum(), scrollBar->minimum()); // nothing to scroll
 }
@@ -160,7 +152,7 @@ void TestStations::alarmBoxes() {
     QFETCH(QColor, textColour);
     Lab lab;
     lab.stations().showStations();
-    QWidget* area = child(lab.stations(), "ClientArea");
+    QWidget* area = control(lab.stations(), "ClientArea");
     const int y = QList<int>{8, 32, 56, 344}[row - 1];
     QLabel* box = nullptr;
     for (auto* label : area->findChildren<QLabel*>())
@@ -182,7 +174,7 @@ void TestStations::menuBar() {
     StationsWindow& stations = lab.stations();
     QVERIFY(!choiceEntry(stations)->isEnabled());
     stations.showStations();
-    auto* bar = child<QMenuBar>(stations, "MenuBar");
+    auto* bar = control<QMenuBar>(stations, "MenuBar");
     QStringList titles;
     for (QAction* entry : bar->actions())
         titles << QString(entry->text()).remove(QLatin1Char('&')); // as shown, without the mnemonic
@@ -193,17 +185,17 @@ void TestStations::menuBar() {
         int items;
     } menus[] = {{"ViewMenu", 8}, {"BellMenu", 3}, {"HistoryMenu", 3}};
     for (const auto& m : menus) {
-        auto* menu = child<QMenu>(stations, m.menu);
+        auto* menu = control<QMenu>(stations, m.menu);
         QCOMPARE(menu->actions().size(), m.items);
         for (QAction* item : menu->actions())
             QVERIFY2(!item->isEnabled(), qPrintable(item->text()));
     }
-    QCOMPARE(child<QMenu>(stations, "ViewMenu")->actions().at(4)->text(),
+    QCOMPARE(control<QMenu>(stations, "ViewMenu")->actions().at(4)->text(),
              QStringLiteral("Complete synthesic list"));
     QVERIFY(!choiceEntry(stations)->isEnabled());
 
     // "Help" is there to be pressed, and does nothing.
-    auto* help = child<QAction>(stations, "HelpAction");
+    auto* help = control<QAction>(stations, "HelpAction");
     QVERIFY(help->isEnabled());
     help->trigger();
     QVERIFY(stations.isVisible());
@@ -219,8 +211,8 @@ struct AtTheBar : Entered {
     AtTheBar() {
         platform::testing::activateAndSettle(stations);
         clickStation(stations);
-        bar = child<QMenuBar>(stations, "MenuBar");
-        child(stations, "StationList")->setFocus();
+        bar = control<QMenuBar>(stations, "MenuBar");
+        control(stations, "StationList")->setFocus();
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     // A key as the student presses it: to the focused control, through the shortcuts.
@@ -255,13 +247,13 @@ void TestStations::menuBarByKeyboard() {
     QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("View"));
     QVERIFY2(b.bar->grab(view).toImage() != plainView, "the highlighted entry looks as before");
     QVERIFY(b.bar->hasFocus());
-    QVERIFY(!child<QMenu>(b.stations, "ViewMenu")->isVisible()); // highlighted, not dropped
+    QVERIFY(!control<QMenu>(b.stations, "ViewMenu")->isVisible()); // highlighted, not dropped
     b.press(Qt::Key_Right);
     QCOMPARE(plain(b.bar->activeAction()), QStringLiteral("Bell"));
     b.press(Qt::Key_Down);
-    QTRY_VERIFY(child<QMenu>(b.stations, "BellMenu")->isVisible());
-    QTest::keyClick(child<QMenu>(b.stations, "BellMenu"), Qt::Key_Escape);
-    QTRY_VERIFY(!child<QMenu>(b.stations, "BellMenu")->isVisible());
+    QTRY_VERIFY(control<QMenu>(b.stations, "BellMenu")->isVisible());
+    QTest::keyClick(control<QMenu>(b.stations, "BellMenu"), Qt::Key_Escape);
+    QTRY_VERIFY(!control<QMenu>(b.stations, "BellMenu")->isVisible());
     b.press(Qt::Key_Escape);
     QVERIFY(!b.bar->activeAction());
     QVERIFY(!b.bar->hasFocus());
@@ -292,7 +284,7 @@ void TestStations::mnemonics() {
     QFETCH(QString, entry);
     AtTheBar b;
     b.press(key, Qt::AltModifier);
-    auto* menu = child<QMenu>(b.stations, qPrintable(entry + QStringLiteral("Menu")));
+    auto* menu = control<QMenu>(b.stations, qPrintable(entry + QStringLiteral("Menu")));
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(plain(b.bar->activeAction()), entry);
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -313,7 +305,7 @@ void TestStations::stationClicksToggleTheApplicationChoice() {
         QCOMPARE(stationSelected(e.stations), expected);
     }
     // The space bar clicks the station too.
-    auto* list = child<QListWidget>(e.stations, "StationList");
+    auto* list = control<QListWidget>(e.stations, "StationList");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(choice->isEnabled() && stationSelected(e.stations));
@@ -342,19 +334,19 @@ void TestStations::emulatorButtonAndLeavingTheStations() {
     LabMenuWindow& menu = e.lab.menu();
     QVERIFY(e.stations.isVisible());
     QVERIFY(menu.isHidden());
-    QVERIFY(child(menu, "SchemeButton")->isEnabled());
+    QVERIFY(control(menu, "SchemeButton")->isEnabled());
     clickStation(e.stations);
 
     if (byExit)
-        child<QAction>(e.stations, "ExitAction")->trigger();
+        control<QAction>(e.stations, "ExitAction")->trigger();
     else
         e.stations.close();
     QVERIFY(e.stations.isHidden());
     QVERIFY(menu.isVisible());
-    QVERIFY(child(menu, "SchemeButton")->isEnabled());
+    QVERIFY(control(menu, "SchemeButton")->isEnabled());
 
     // Back in: the station as it was left.
-    click(child(menu, "EmulatorButton"));
+    click(control(menu, "EmulatorButton"));
     QVERIFY(e.stations.isVisible());
     QVERIFY(menu.isHidden());
     QVERIFY(stationSelected(e.stations));
@@ -389,16 +381,16 @@ void TestStations::applicationChoice() {
     auto subrack = closeWhenOpened("SubrackWindow");
     auto tables = closeWhenOpened("TableChoiceDialog");
     ModalWatch watch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
-        auto* list = child<QListWidget>(*w, "ApplicationList");
+        auto* list = control<QListWidget>(*w, "ApplicationList");
         QCOMPARE(list->count(), 7);
         QVERIFY(list->selectedItems().isEmpty());
         if (row >= 0)
             list->setCurrentRow(row);
-        click(child(*w, "OkButton")); // returns when what it opened has closed
+        click(control(*w, "OkButton")); // returns when what it opened has closed
         openAfterOk = w->isVisible();
         stationsUnderneath = e.stations.isVisible();
         if (openAfterOk)
-            click(child(*w, "CancelButton"));
+            click(control(*w, "CancelButton"));
     });
     choiceEntry(e.stations)->trigger();
     QVERIFY2(watch.ok(), qPrintable(watch.failure()));
@@ -438,18 +430,18 @@ void TestStations::tableChoice() {
     auto allocation = closeWhenOpened("AllocationWindow");
     bool appChoiceBehind = false;
     ModalWatch apps(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
-        child<QListWidget>(*w, "ApplicationList")->setCurrentRow(1);
-        click(child(*w, "OkButton"));
+        control<QListWidget>(*w, "ApplicationList")->setCurrentRow(1);
+        click(control(*w, "OkButton"));
     });
     ModalWatch tables(QStringLiteral("TableChoiceDialog"), [&](QWidget* w) {
         appChoiceBehind = e.lab.appChoice().isVisible();
-        auto* list = child<QListWidget>(*w, "TableList");
+        auto* list = control<QListWidget>(*w, "TableList");
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->item(1)->text(),
                  QStringLiteral("TU-12 'S ALLOCATION FOR 21x2M/SCADMA Tributary"));
         if (row >= 0)
             list->setCurrentRow(row);
-        click(child(*w, cancel ? "CancelButton" : "OkButton"));
+        click(control(*w, cancel ? "CancelButton" : "OkButton"));
     });
     choiceEntry(e.stations)->trigger();
     QVERIFY2(apps.ok(), qPrintable(apps.failure()));
@@ -471,14 +463,14 @@ void TestStations::choicesKeptBetweenOpenings() {
     QListWidget* tables = nullptr;
     {
         ModalWatch appWatch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
-            apps = child<QListWidget>(*w, "ApplicationList");
+            apps = control<QListWidget>(*w, "ApplicationList");
             apps->setCurrentRow(1);
-            click(child(*w, "OkButton"));
+            click(control(*w, "OkButton"));
         });
         ModalWatch tableWatch(QStringLiteral("TableChoiceDialog"), [&](QWidget* w) {
-            tables = child<QListWidget>(*w, "TableList");
+            tables = control<QListWidget>(*w, "TableList");
             tables->setCurrentRow(3);
-            click(child(*w, "OkButton"));
+            click(control(*w, "OkButton"));
         });
         choiceEntry(e.stations)->trigger();
         QVERIFY2(tableWatch.ok(), qPrintable(tableWatch.failure()));
@@ -489,7 +481,7 @@ void TestStations::choicesKeptBetweenOpenings() {
     {
         ModalWatch appWatch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
             appRow = apps->selectedItems().isEmpty() ? -1 : apps->currentRow();
-            click(child(*w, "OkButton"));
+            click(control(*w, "OkButton"));
         });
         ModalWatch tableWatch(QStringLiteral("TableChoiceDialog"), [&](QWidget* w) {
             tableRow = tables->selectedItems().isEmpty() ? -1 : tables->currentRow();
@@ -535,7 +527,7 @@ void TestStations::choiceListsAsWritten() {
                           ? static_cast<QWidget*>(&lab.appChoice())
                           : static_cast<QWidget*>(&lab.tableChoice());
     window->show();
-    auto* view = child<QListWidget>(*window, qPrintable(list));
+    auto* view = control<QListWidget>(*window, qPrintable(list));
     QStringList shown;
     for (int i = 0; i < view->count(); ++i)
         shown << view->item(i)->text();
@@ -558,8 +550,8 @@ void TestStations::appChoiceStaysBehindTheSubrack() {
     bool behindSubrack = false, behindVerdict = false, subrackAfterVerdict = false;
     QString verdict;
     ModalWatch appWatch(QStringLiteral("AppChoiceDialog"), [&](QWidget* w) {
-        child<QListWidget>(*w, "ApplicationList")->setCurrentRow(0);
-        click(child(*w, "OkButton"));
+        control<QListWidget>(*w, "ApplicationList")->setCurrentRow(0);
+        click(control(*w, "OkButton"));
     });
     ModalWatch subrackWatch(QStringLiteral("SubrackWindow"), [&](QWidget* w) {
         behindSubrack = apps.isVisible();
@@ -570,15 +562,15 @@ void TestStations::appChoiceStaysBehindTheSubrack() {
             config.slotCard[3] = QStringLiteral("21x2M Trib");
             config.slotCard[5] = config.slotCard[9] = QStringLiteral("S-1.1 Agg");
         }
-        click(child(*w, "OkButton")); // returns when the verdict has been closed
+        click(control(*w, "OkButton")); // returns when the verdict has been closed
         subrackAfterVerdict = w->isVisible();
         if (subrackAfterVerdict)
-            click(child(*w, "CancelButton"));
+            click(control(*w, "CancelButton"));
     });
     ModalWatch verdictWatch(QStringLiteral("WrongConfigDialog"), [&](QWidget* w) {
         behindVerdict = apps.isVisible() && e.lab.subrack().isVisible();
-        verdict = child<QLabel>(*w, "VerdictLabel")->text();
-        click(child(*w, "OkButton"));
+        verdict = control<QLabel>(*w, "VerdictLabel")->text();
+        click(control(*w, "OkButton"));
     });
     choiceEntry(e.stations)->trigger();
     QVERIFY2(appWatch.ok(), qPrintable(appWatch.failure()));
