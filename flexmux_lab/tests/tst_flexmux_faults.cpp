@@ -26,7 +26,6 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -39,6 +38,8 @@ using platform::MessageRecorder;
 using platform::testing::click;
 using platform::testing::control;
 using platform::testing::fileBytes;
+using platform::testing::makeHardLink;
+using platform::testing::makeSymlink;
 using platform::testing::writeFile;
 using Section = MenuWindow::Section;
 using platform::ErrorKind;
@@ -59,20 +60,6 @@ bool runsAsRoot() {
 // The error box's text about "Test.txt" in the working folder.
 QString resultsError(ErrorKind kind) {
     return platform::errorText(kind, QDir::current().absoluteFilePath(QStringLiteral("Test.txt")));
-}
-
-// Links through the standard library: Qt's QFile::link makes a shortcut on Windows. A link
-// this system cannot make skips the row, saying so.
-bool symlink(const QString& target, const QString& name) {
-    std::error_code error;
-    std::filesystem::create_symlink(target.toStdU16String(), name.toStdU16String(), error);
-    return !error;
-}
-
-bool hardLink(const QString& target, const QString& name) {
-    std::error_code error;
-    std::filesystem::create_hard_link(target.toStdU16String(), name.toStdU16String(), error);
-    return !error;
 }
 
 bool fifo(const QString& name) {
@@ -214,7 +201,7 @@ const QList<RegistrationFault>& registrationFaults() {
          {},
          false},
         {"Test.txt a link to a file of the account",
-         [=](const QString& f) { return symlink(account(), f + "/Test.txt"); },
+         [=](const QString& f) { return makeSymlink(account(), f + "/Test.txt"); },
          QStringLiteral("Ли"),
          {},
          registered,
@@ -223,7 +210,7 @@ const QList<RegistrationFault>& registrationFaults() {
          0,
          accountFileUntouched},
         {"Test.txt a hard link to a file of the account",
-         [=](const QString& f) { return hardLink(account(), f + "/Test.txt"); },
+         [=](const QString& f) { return makeHardLink(account(), f + "/Test.txt"); },
          QStringLiteral("Ли"),
          {},
          registered,
@@ -234,8 +221,8 @@ const QList<RegistrationFault>& registrationFaults() {
         {"Test.txt a link into a missing folder",
          [=](const QString& f) {
              account();
-             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone/Test.txt"),
-                            f + "/Test.txt");
+             return makeSymlink(QDir::temp().absoluteFilePath("flexmux_faults_gone/Test.txt"),
+                                f + "/Test.txt");
          },
          QStringLiteral("Ли"),
          {},
@@ -247,7 +234,8 @@ const QList<RegistrationFault>& registrationFaults() {
         {"Test.txt a dangling link out of the folder",
          [=](const QString& f) {
              account();
-             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), f + "/Test.txt");
+             return makeSymlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"),
+                                f + "/Test.txt");
          },
          QStringLiteral("Ли"),
          {},
@@ -383,7 +371,7 @@ const QList<ConfirmationFault>& confirmationFaults() {
         {"Test.txt a dangling link",
          [](const QString&) { writeFile(accountFile(), AccountFile); },
          removeThen([](const QString& name) {
-             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), name);
+             return makeSymlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), name);
          }),
          QStringLiteral("Ли"),
          ErrorKind::NotRegularFile,
@@ -395,7 +383,7 @@ const QList<ConfirmationFault>& confirmationFaults() {
          accountFileUntouched},
         {"Test.txt a link to a file of the account",
          [](const QString&) { writeFile(accountFile(), AccountFile); },
-         removeThen([](const QString& name) { return symlink(accountFile(), name); }),
+         removeThen([](const QString& name) { return makeSymlink(accountFile(), name); }),
          QStringLiteral("Ли"),
          ErrorKind::NotRegularFile,
          false,
@@ -406,7 +394,7 @@ const QList<ConfirmationFault>& confirmationFaults() {
          accountFileUntouched},
         {"Test.txt a hard link to a file of the account",
          [](const QString&) { writeFile(accountFile(), AccountFile); },
-         removeThen([](const QString& name) { return hardLink(accountFile(), name); }),
+         removeThen([](const QString& name) { return makeHardLink(accountFile(), name); }),
          QStringLiteral("Ли"),
          ErrorKind::NotRegularFile,
          false,
@@ -422,7 +410,8 @@ const QList<ConfirmationFault>& confirmationFaults() {
         {"Test.exe a dangling link", nullptr,
          [](const QString& f) {
              writeFile(accountFile(), AccountFile);
-             return symlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"), f + "/Test.exe");
+             return makeSymlink(QDir::temp().absoluteFilePath("flexmux_faults_gone"),
+                                f + "/Test.exe");
          },
          QStringLiteral("Ли"), BothKept, true, complete, "<missing>", false, 0,
          accountFileUntouched},

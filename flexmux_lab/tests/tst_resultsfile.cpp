@@ -22,6 +22,8 @@
 #endif
 
 using platform::testing::fileBytes;
+using platform::testing::makeHardLink;
+using platform::testing::makeSymlink;
 using platform::testing::writeFile;
 
 namespace {
@@ -41,19 +43,6 @@ std::optional<ErrorKind> errorOf(const std::function<void()>& action) {
 }
 
 const QByteArray Complete("Earlier\r\nStudent\r\nG\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n1\r\n15\r\n");
-
-// Links are made with the standard library: Qt's QFile::link makes a shortcut on Windows.
-bool symlink(const QString& target, const QString& name) {
-    std::error_code error;
-    std::filesystem::create_symlink(target.toStdU16String(), name.toStdU16String(), error);
-    return !error;
-}
-
-bool hardLink(const QString& target, const QString& name) {
-    std::error_code error;
-    std::filesystem::create_hard_link(target.toStdU16String(), name.toStdU16String(), error);
-    return !error;
-}
 
 bool isSymlink(const QString& name) {
     return std::filesystem::is_symlink(name.toStdU16String());
@@ -456,17 +445,17 @@ bool makeOtherName(OtherName how, const QString& other) {
     switch (how) {
     case OtherName::Symlink:
         writeFile(other, "a file of the account\n");
-        return symlink(other, QStringLiteral("Test.txt"));
+        return makeSymlink(other, QStringLiteral("Test.txt"));
     case OtherName::DanglingSymlink:
-        return symlink(other, QStringLiteral("Test.txt"));
+        return makeSymlink(other, QStringLiteral("Test.txt"));
     case OtherName::SymlinkIntoMissingFolder:
-        return symlink(other + QStringLiteral("/gone/Test.txt"), QStringLiteral("Test.txt"));
+        return makeSymlink(other + QStringLiteral("/gone/Test.txt"), QStringLiteral("Test.txt"));
     case OtherName::HardLink:
         writeFile(other, "a file of the account\n");
-        return hardLink(other, QStringLiteral("Test.txt"));
+        return makeHardLink(other, QStringLiteral("Test.txt"));
     case OtherName::FinalsName:
         writeFile(QStringLiteral("Test.exe"), Complete);
-        return hardLink(QStringLiteral("Test.exe"), QStringLiteral("Test.txt"));
+        return makeHardLink(QStringLiteral("Test.exe"), QStringLiteral("Test.txt"));
     }
     return false;
 }
@@ -595,7 +584,7 @@ void TestResultsFile::completeRecordIsKeptUnderAFreeName() {
         writeFile(name, name.toLatin1());
 #ifndef _WIN32
     // A dangling link is a taken name too.
-    if (!taken.isEmpty() && symlink(QStringLiteral("nowhere"), QStringLiteral("Test-5.exe")))
+    if (!taken.isEmpty() && makeSymlink(QStringLiteral("nowhere"), QStringLiteral("Test-5.exe")))
         taken << QStringLiteral("Test-5.exe");
 #endif
 
@@ -624,7 +613,7 @@ void TestResultsFile::completeRecordIsKeptUnderAFreeName() {
 }
 
 void TestResultsFile::finalRenameNeverReplacesADanglingLink() {
-    if (!symlink(QStringLiteral("gone.exe"), QStringLiteral("Test.exe")))
+    if (!makeSymlink(QStringLiteral("gone.exe"), QStringLiteral("Test.exe")))
         QSKIP("this system cannot make a symbolic link here");
     // On every path of the rename: the no-replace rename, a hard link, a look and a rename.
     for (const ResultsFile::RenameCalls& calls :

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <filesystem>
+
 namespace platform::testing {
 
 QByteArray readFile(const QString& path) {
@@ -25,6 +27,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY2(file.open(QIODevice::WriteOnly),
              qPrintable(path + QStringLiteral(": ") + file.errorString()));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+bool makeSymlink(const QString& target, const QString& name) {
+    std::error_code error;
+    std::filesystem::create_symlink(target.toStdU16String(), name.toStdU16String(), error);
+    return !error;
+}
+
+bool makeHardLink(const QString& target, const QString& name) {
+    std::error_code error;
+    std::filesystem::create_hard_link(target.toStdU16String(), name.toStdU16String(), error);
+    return !error;
 }
 
 } // namespace platform::testing

@@ -16,4 +16,9 @@ QByteArray fileBytes(const QString& path);
 // running test.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Links made through the standard library (Qt's QFile::link makes a shortcut on Windows);
+// false where this system cannot make one, so the caller can skip, saying so.
+bool makeSymlink(const QString& target, const QString& name);
+bool makeHardLink(const QString& target, const QString& name);
+
 } // namespace platform::testing

@@ -212,13 +212,13 @@ private slots:
         QFETCH(QString, title);
         QFETCH(const QStringList*, choices);
         QFETCH(QString, required);
-        const EmulatorConfig::SlotSpec* spec = EmulatorConfig::slotSpec(slot);
-        QVERIFY(spec);
-        QCOMPARE(QString(spec->title), title);
-        QCOMPARE(spec->choices, choices);
-        QCOMPARE(QString(spec->initial), Unassigned);
-        QCOMPARE(QString(spec->required), required);
-        QCOMPARE(spec->required.isNull(), required.isNull());
+        const EmulatorConfig::SlotSpec* row = EmulatorConfig::slotSpec(slot);
+        QVERIFY(row);
+        QCOMPARE(QString(row->title), title);
+        QCOMPARE(row->choices, choices);
+        QCOMPARE(QString(row->initial), Unassigned);
+        QCOMPARE(QString(row->required), required);
+        QCOMPARE(row->required.isNull(), required.isNull());
     }
 
     void tu12Numbers() {
